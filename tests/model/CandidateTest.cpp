@@ -80,6 +80,8 @@ struct IssueWriteCase {
     Positions after;
 };
 
+void PrintTo(const IssueWriteCase& tc, std::ostream* os) { *os << tc.what; }
+
 class ThirtyTwoPointRule : public testing::TestWithParam<IssueWriteCase> {};
 
 TEST_P(ThirtyTwoPointRule, LowersOnlyTheIssueWritten)
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IssueWriteCase{"others 22, Taxes 10: exactly 32 stays", {0, 0, 10, 10, 2}, 1, 10, {0, 10, 10, 10, 2}},
                     IssueWriteCase{"others 32, Education 7", {10, 10, 10, 2, 0}, 4, 7, {10, 10, 10, 2, 0}},
                     IssueWriteCase{"lowering is never cut", {10, 10, 10, 2, 0}, 3, 1, {10, 10, 10, 1, 0}},
-                    IssueWriteCase{"others 31, National Debt 5", {10, 10, 0, 10, 1}, 2, 5, {10, 10, 1, 10, 1}}));
+                    IssueWriteCase{"others 31, National Debt 5", {10, 10, 0, 10, 1}, 2, 5, {10, 10, 1, 10, 1}}),
+    [](const testing::TestParamInfo<IssueWriteCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Candidate, ThirtyTwoPointRuleDependsOnWhatWasHeldBefore)
 {
