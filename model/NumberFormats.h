@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The game's number formats. They never depend on the player's locale: the
+// thousands separator is always a comma.
+
+// "#,###,##0": a treasury, without the dollar sign ("5,000,000", "0").
+QString FormatTreasury(std::int64_t dollars);
+// "$###,##0": a fare ("$200,000").
+QString FormatFare(std::int64_t dollars);
+// "##,###,##0": popular votes ("8,720,200", "0").
+QString FormatVotes(std::int64_t votes);
+// "#,##0": total campaigns ("1,024").
+QString FormatCampaigns(std::int64_t campaigns);

@@ -1,0 +1,34 @@
+#include "model/NumberFormats.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NumberFormats, GroupInThreesWithCommas)
+{
+    const struct {
+        QString (*format)(std::int64_t);
+        std::int64_t value;
+        const char* shown;
+    } rows[] = {
+        {FormatTreasury, 5'000'000, "5,000,000"}, {FormatTreasury, 0, "0"},
+        {FormatTreasury, 999, "999"},             {FormatFare, 200'000, "$200,000"},
+        {FormatFare, 0, "$0"},                    {FormatVotes, 8'720'200, "8,720,200"},
+        {FormatVotes, 91'463'166, "91,463,166"},  {FormatVotes, 0, "0"},
+        {FormatCampaigns, 1'024, "1,024"},        {FormatCampaigns, 7, "7"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.format(row.value), row.shown) << row.shown;
+}
+
+TEST(NumberFormats, IgnoreThePlayersLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatTreasury(5'000'000), "5,000,000");
+    EXPECT_EQ(FormatVotes(1'234), "1,234");
+    QLocale::setDefault(before);
+}
+
+}  // namespace
