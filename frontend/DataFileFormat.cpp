@@ -1,0 +1,199 @@
+#include "frontend/DataFileFormat.h"
+
+#include "frontend/Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <limits>
+
+namespace {
+constexpr char Quote = '"';
+constexpr char Comma = ',';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Plain decimal with an optional leading minus, and nothing else.
+std::optional<std::int64_t> ParseDecimal(QByteArrayView text)
+{
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    if (negative)
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+    std::int64_t value = 0;
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit)  // beyond every type a file holds; also stops overflow
+            return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+}  // namespace
+
+DataFileWriter& DataFileWriter::String(const QString& text)
+{
+    Separate();
+    QString safe = text;
+    safe.replace(QLatin1Char('"'), QLatin1Char('\''));
+    safe.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    safe.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_bytes.append(Quote).append(EncodeWindows1252(safe)).append(Quote);
+    return *this;
+}
+
+DataFileWriter& DataFileWriter::Number(std::int64_t value)
+{
+    Separate();
+    m_bytes.append(QByteArray::number(static_cast<qlonglong>(value)));
+    return *this;
+}
+
+DataFileWriter& DataFileWriter::EndLine()
+{
+    m_bytes.append("\r\n");
+    m_lineHasItems = false;
+    return *this;
+}
+
+void DataFileWriter::Separate()
+{
+    if (m_lineHasItems)
+        m_bytes.append(Comma);
+    m_lineHasItems = true;
+}
+
+void DataLineReader::SkipBlanks()
+{
+    while (m_pos < m_line.size() && IsBlank(m_line[m_pos]))
+        ++m_pos;
+}
+
+bool DataLineReader::EndItem()
+{
+    SkipBlanks();
+    m_commaPending = false;
+    if (m_pos == m_line.size())
+        return true;
+    if (m_line[m_pos] != Comma)
+        return false;
+    ++m_pos;
+    m_commaPending = true;
+    return true;
+}
+
+std::optional<QByteArrayView> DataLineReader::UnquotedItem()
+{
+    SkipBlanks();
+    if (m_pos == m_line.size() && !m_commaPending)
+        return std::nullopt;  // no item left on the line
+    const qsizetype start = m_pos;
+    while (m_pos < m_line.size() && m_line[m_pos] != Comma)
+        ++m_pos;
+    qsizetype end = m_pos;
+    while (end > start && IsBlank(m_line[end - 1]))
+        --end;
+    EndItem();
+    return m_line.sliced(start, end - start);
+}
+
+std::optional<QString> DataLineReader::String()
+{
+    SkipBlanks();
+    if (m_pos < m_line.size() && m_line[m_pos] == Quote) {
+        const qsizetype close = m_line.indexOf(Quote, m_pos + 1);
+        if (close < 0)
+            return std::nullopt;
+        const QByteArrayView inside = m_line.sliced(m_pos + 1, close - m_pos - 1);
+        m_pos = close + 1;
+        if (!EndItem())
+            return std::nullopt;
+        return DecodeWindows1252(inside);
+    }
+    const auto item = UnquotedItem();
+    if (!item)
+        return std::nullopt;
+    return DecodeWindows1252(*item);
+}
+
+std::optional<std::int64_t> DataLineReader::Number(std::int64_t minimum, std::int64_t maximum)
+{
+    const auto item = UnquotedItem();
+    if (!item)
+        return std::nullopt;
+    const auto value = ParseDecimal(*item);
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint8_t> DataLineReader::Byte()
+{
+    const auto v = Number(0, std::numeric_limits<std::uint8_t>::max());
+    return v ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(*v)) : std::nullopt;
+}
+
+std::optional<std::int16_t> DataLineReader::Integer16()
+{
+    const auto v = Number(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    return v ? std::optional<std::int16_t>(static_cast<std::int16_t>(*v)) : std::nullopt;
+}
+
+std::optional<std::int32_t> DataLineReader::Integer32()
+{
+    const auto v = Number(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    return v ? std::optional<std::int32_t>(static_cast<std::int32_t>(*v)) : std::nullopt;
+}
+
+bool DataLineReader::AtEnd() const
+{
+    qsizetype p = m_pos;
+    while (p < m_line.size() && IsBlank(m_line[p]))
+        ++p;
+    return p == m_line.size() && !m_commaPending;
+}
+
+QList<QByteArrayView> SplitDataFileLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        qsizetype lineEnd = end;
+        if (lineEnd > start && bytes[lineEnd - 1] == '\r')
+            --lineEnd;
+        lines.append(bytes.sliced(start, lineEnd - start));
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<QByteArray> ReadDataFile(const QString& path, qint64 maximumBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(maximumBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteDataFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,69 @@
+#include "frontend/modPresidentElectChart.h"
+
+#include "frontend/DataFileFormat.h"
+#include "model/DisplayFormats.h"
+#include "model/StateInformation.h"
+
+#include <QDir>
+
+namespace {
+
+// A good chart file is well under 2 KB; reading more than this of a file that
+// has grown by accident gains nothing.
+constexpr qint64 ChartFileReadLimit = 64 * 1024;
+
+QList<PresidentElectChartEntry> ReadChartEntries(const QString& path)
+{
+    const auto bytes = ReadDataFile(path, ChartFileReadLimit);
+    if (!bytes)
+        return {};
+    return ParsePresidentElectChart(*bytes).Entries;
+}
+
+}  // namespace
+
+QString PresidentElectChartPath(const QString& programFolder, const PresidentElectChartKind& chart)
+{
+    return QDir(programFolder).filePath(QString::fromLatin1(chart.FileName));
+}
+
+void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+                              const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
+                              std::uint8_t StatesCarried)
+{
+    const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
+    if (!chart)
+        return;
+    const QString path = PresidentElectChartPath(programFolder, *chart);
+    QList<PresidentElectChartEntry> entries = ReadChartEntries(path);
+    if (!PlaceInPresidentElectChart(entries, {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
+        return;
+    // A failed write keeps the old file; the chart is only a record, so the game goes on.
+    WriteDataFile(path, WritePresidentElectChart(entries));
+}
+
+PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries)
+{
+    PresidentElectChartRows rows;
+    const qsizetype shown = std::min<qsizetype>(entries.size(), ShownChartEntries);
+    for (qsizetype j = 0; j < shown; ++j) {
+        const PresidentElectChartEntry& e = entries[j];
+        rows[static_cast<std::size_t>(j)] = {
+            QString::number(j + 1),
+            e.CandidateName,
+            e.Party == PartyDemocratic ? QStringLiteral("Democrat") : QStringLiteral("Republican"),
+            QString::number(e.ElectoralVotes),
+            FormatPopularVotes(e.PopularVotes),
+            QString::number(e.StatesCarried),
+        };
+    }
+    return rows;
+}
+
+PresidentElectChartRows DisplayPresidentElectChart(const QString& programFolder, int totalWeeks)
+{
+    const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
+    if (!chart)
+        chart = &PresidentElectChartKinds.back();
+    return PresidentElectChartRowsOf(ReadChartEntries(PresidentElectChartPath(programFolder, *chart)));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "frontend/PresidentElectChartFile.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The chart files lie in the program's folder, which the caller passes in.
+
+// Enters a winner into the chart of the campaign length: the file is rewritten
+// whole, atomically, when he finds a place, and left untouched when he does
+// not. A missing file is an empty chart; a damaged one counts with the entries
+// that could be read, so the next addition writes a good file. A length the
+// game does not offer has no chart, and a file that cannot be written leaves
+// the old one as it was; the game shows nothing either way.
+void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+                              const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
+                              std::uint8_t StatesCarried);
+
+// The six labels of one row of the chart screen.
+struct PresidentElectChartRow {
+    QString Ranking;
+    QString CandidatesName;
+    QString PoliticalParty;
+    QString ElectoralVotes;
+    QString PopularVotes;
+    QString StatesCarried;
+
+    bool operator==(const PresidentElectChartRow&) const = default;
+};
+using PresidentElectChartRows = std::array<PresidentElectChartRow, ShownChartEntries>;
+
+// The 15 rows the chart screen shows for these entries: entry j + 1 on row j,
+// all six labels empty past the end.
+PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries);
+
+// The rows of the chart of a campaign length, read from its file. The screen
+// tests its options from Sample to Full-Length, so any length that is not one
+// of those five reads the Tournament chart. A missing, unreadable or damaged
+// file shows what could be read of it, if anything.
+PresidentElectChartRows DisplayPresidentElectChart(const QString& programFolder, int totalWeeks);
+
+// The path of a chart file in the program's folder.
+QString PresidentElectChartPath(const QString& programFolder, const PresidentElectChartKind& chart);

@@ -1,0 +1,127 @@
+#include "frontend/DataFileFormat.h"
+#include "frontend/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DataFileWriter, WritesItemsAsTheyStandWithCommasAndCrLf)
+{
+    DataFileWriter w;
+    w.Number(1).EndLine();
+    w.String(" a, b ").String("").Number(-32768).Number(2147483647).Number(0).EndLine();
+    w.String(QStringLiteral("» » » » »  ")).EndLine();
+    EXPECT_EQ(w.Bytes(), QByteArray("1\r\n\" a, b \",\"\",-32768,2147483647,0\r\n\"\xBB \xBB \xBB \xBB \xBB  \"\r\n"));
+}
+
+TEST(DataFileWriter, TextTheFormatCannotCarryIsReplacedSoTheLineReadsBack)
+{
+    DataFileWriter w;
+    w.String(QStringLiteral("Bob \"Hat\"\r\nSmith \u4E2D \U0001F600")).Number(7).EndLine();
+    EXPECT_EQ(w.Bytes(), QByteArray("\"Bob 'Hat'  Smith ? ?\",7\r\n"));
+    const QList<QByteArrayView> lines = SplitDataFileLines(w.Bytes());
+    ASSERT_EQ(lines.size(), 1);
+    DataLineReader r(lines[0]);
+    EXPECT_EQ(r.String(), QStringLiteral("Bob 'Hat'  Smith ? ?"));
+    EXPECT_EQ(r.Integer16(), 7);
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(DataLineReader, ReadsBackWhatTheWriterWrote)
+{
+    DataFileWriter w;
+    w.String(" lead, and trail ").String("").String(QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ÿ")).Number(-1).Number(255)
+        .Number(-32768).Number(-2147483648LL).EndLine();
+    const QList<QByteArrayView> lines = SplitDataFileLines(w.Bytes());
+    ASSERT_EQ(lines.size(), 1);
+    DataLineReader r(lines[0]);
+    EXPECT_EQ(r.String(), " lead, and trail ");
+    EXPECT_EQ(r.String(), "");
+    EXPECT_EQ(r.String(), QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ÿ"));
+    EXPECT_EQ(r.Integer16(), -1);
+    EXPECT_EQ(r.Byte(), 255);
+    EXPECT_EQ(r.Integer16(), -32768);
+    EXPECT_EQ(r.Integer32(), -2147483648LL);
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(DataLineReader, SkipsBlanksBeforeItemsAndTakesUnquotedItemsToTheComma)
+{
+    DataLineReader r("  \"x\" ,  plain text , 42 ,\"y\"");
+    EXPECT_EQ(r.String(), "x");
+    EXPECT_EQ(r.String(), "plain text");
+    EXPECT_EQ(r.Byte(), 42);
+    EXPECT_FALSE(r.AtEnd());
+    EXPECT_EQ(r.String(), "y");
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(r.String(), std::nullopt);  // nothing left on the line
+}
+
+TEST(DataLineReader, RefusesItemsNotOfTheAskedType)
+{
+    const struct {
+        const char* line;
+        int type;  // 0 byte, 1 16-bit, 2 32-bit, 3 string
+    } rows[] = {
+        {"256", 0},         {"-1", 0},          {"32768", 1},     {"-32769", 1},
+        {"2147483648", 2},  {"-2147483649", 2}, {"+5", 2},        {"1 000", 2},
+        {"0x10", 2},        {"1.5", 2},         {"\"5\"", 2},     {"-", 2},
+        {"", 2},            {"\"open", 3},      {"\"a\"b", 3},    {"", 3},
+        {"99999999999999999999999", 2},
+    };
+    for (const auto& row : rows) {
+        DataLineReader r(row.line);
+        const bool read = row.type == 0 ? r.Byte().has_value()
+                          : row.type == 1 ? r.Integer16().has_value()
+                          : row.type == 2 ? r.Integer32().has_value()
+                                          : r.String().has_value();
+        EXPECT_FALSE(read) << row.line;
+    }
+}
+
+TEST(DataLineReader, ATrailingCommaPromisesAnotherItem)
+{
+    DataLineReader r("1,");
+    EXPECT_EQ(r.Byte(), 1);
+    EXPECT_FALSE(r.AtEnd());
+}
+
+TEST(SplitDataFileLines, EndsLinesAtCrLfOrLf)
+{
+    const struct {
+        QByteArray bytes;
+        QList<QByteArray> lines;
+    } rows[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\r\n", {"a\rb"}},
+    };
+    for (const auto& row : rows) {
+        QList<QByteArray> got;
+        for (QByteArrayView line : SplitDataFileLines(row.bytes))
+            got.append(line.toByteArray());
+        EXPECT_EQ(got, row.lines) << row.bytes.toStdString();
+    }
+}
+
+TEST(Windows1252, EveryByteReadsBackToItself)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = DecodeWindows1252(all);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(text.at(0x81), QChar(0x0081));  // undefined: read as the control of that number
+    EXPECT_EQ(text.at(0x9F), QChar(0x0178));
+    EXPECT_EQ(text.at(0xBB), QChar(0x00BB));
+    EXPECT_EQ(EncodeWindows1252(text), all);
+}
+
+TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u0080\u0100€")), QByteArray("??\x80"));
+}
+
+}  // namespace
