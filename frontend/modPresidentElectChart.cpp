@@ -1,7 +1,7 @@
 #include "frontend/modPresidentElectChart.h"
 
 #include "frontend/DataFileFormat.h"
-#include "model/DisplayFormats.h"
+#include "model/NumberFormats.h"
 #include "model/StateInformation.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChar
             e.CandidateName,
             e.Party == PartyDemocratic ? QStringLiteral("Democrat") : QStringLiteral("Republican"),
             QString::number(e.ElectoralVotes),
-            FormatPopularVotes(e.PopularVotes),
+            FormatVotes(e.PopularVotes),
             QString::number(e.StatesCarried),
         };
     }
