@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 // Every random decision of the game goes through one of these, reseeded just
 // before the decision. The mapping from a uniform value to a whole number is
@@ -22,6 +22,21 @@ protected:
     virtual double Uniform() = 0;
 };
 
+// xoshiro256**: fast, and cheap to reseed. The game reseeds before almost
+// every draw (a few hundred times in one election count), so seeding must cost
+// nanoseconds, not the microseconds a Mersenne Twister's seed_seq takes.
+class Xoshiro256 {
+public:
+    explicit Xoshiro256(std::uint64_t seed = 0x51u) { Seed(seed); }
+    // The state is spread from the seed by SplitMix64, so nearby seeds give
+    // unrelated streams.
+    void Seed(std::uint64_t seed);
+    std::uint64_t operator()();
+
+private:
+    std::array<std::uint64_t, 4> m_s{};
+};
+
 // The production source: a Mersenne Twister reseeded from the clock. Reseeds
 // that fall within one clock tick still get distinct seeds, so two decisions
 // made in quick succession never repeat each other.
@@ -33,7 +48,7 @@ protected:
     double Uniform() override;
 
 private:
-    std::mt19937_64 m_engine{0x51u};
+    Xoshiro256 m_engine;
     std::uint64_t m_lastTick = 0;
     std::uint64_t m_reseedsInTick = 0;
 };
@@ -50,7 +65,7 @@ protected:
     double Uniform() override;
 
 private:
-    std::mt19937_64 m_engine;
+    Xoshiro256 m_engine;
     int m_reseeds = 0;
 };
 
