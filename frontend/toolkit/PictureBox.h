@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A pixel picture shown at a whole-number scale with nearest-neighbour
+// sampling, so pixel art stays crisp at any device pixel ratio. Coordinates
+// are the picture's pixels. The box keeps its picture: whatever is drawn into
+// it stays on screen until the next SetPicture or CopyPictureFrom.
+//
+// Drawing into the picture (for instance a state's fill on the map):
+//   StateColorFill(box->Picture(), stateIndex, box->FillColor());
+//   box->update();            // or Refresh() on the screen to show it now
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class FillStyle { Transparent, Solid };
+
+    explicit PictureBox(QWidget* parent = nullptr, int scale = 2);
+
+    // The picture, always in QImage::Format_RGB32. Draw into it freely; keep
+    // its format and size, and call update() afterwards.
+    QImage& Picture() { return m_picture; }
+    const QImage& Picture() const { return m_picture; }
+    // Takes a copy of `picture`, converted to RGB32, and repaints.
+    void SetPicture(const QImage& picture);
+    // The picture of `source` becomes this box's picture.
+    void CopyPictureFrom(const PictureBox& source) { SetPicture(source.Picture()); }
+
+    int Scale() const { return m_scale; }
+    void SetScale(int scale);
+
+    // The drawing colour, and the fill style and colour that fills use.
+    QRgb ForeColor() const { return m_foreColor; }
+    void SetForeColor(QRgb color) { m_foreColor = color; }
+    FillStyle Style() const { return m_fillStyle; }
+    void SetFillStyle(FillStyle style) { m_fillStyle = style; }
+    QRgb FillColor() const { return m_fillColor; }
+    void SetFillColor(QRgb color) { m_fillColor = color; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+    int m_scale;
+    QRgb m_foreColor = qRgb(0, 0, 0);
+    FillStyle m_fillStyle = FillStyle::Transparent;
+    QRgb m_fillColor = qRgb(0, 0, 0);
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+class Toolkit;
+
+// One window of the game. A screen is a parentless top-level QWidget that the
+// ScreenRegistry creates, shows and forgets; never create or delete one
+// yourself.
+//
+// How to write one:
+// - Give the class Q_OBJECT and the screen's name (frmCampaign); the registry
+//   addresses it by that class name.
+// - Build every control with its design-time contents in the constructor. The
+//   registry builds the screen anew each time it loads it, so a screen shown
+//   after a close starts from those contents again.
+// - Override the steps below you need. Each runs on the one UI thread.
+// - Close it with QWidget::close() from anywhere, its own handlers included:
+//   the code after close() runs to its end; the object is deleted later.
+class Screen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Screen(Toolkit& tools);
+
+    // The screen became the active window. The registry runs it
+    //  - when the screen is first shown (modeless or modal), once the code that
+    //    showed it has returned to the event loop;
+    //  - when a modal screen opened over it closes, before ShowModal returns to
+    //    the code that opened the modal screen;
+    //  - when the player switches to it from a window beside it;
+    // and never twice in a row for the same screen without another screen
+    // becoming active in between. Code may also call it directly, as a plain
+    // call; that call is not counted.
+    virtual void Form_Activate() {}
+
+    // Repaints the window and every control on it now, before returning.
+    void Refresh();
+
+    // The mouse pointer over this window: the hourglass, or the normal pointer.
+    void SetHourglass(bool on);
+
+    // True once a close has gone through; the object is then about to be
+    // deleted and the registry no longer knows it.
+    bool IsUnloaded() const { return m_unloaded; }
+
+signals:
+    // The close went through: the steps ran and nobody cancelled.
+    void Unloaded();
+
+protected:
+    // The screen has been created with its design-time contents; runs once per
+    // load, before the screen is first shown or touched.
+    virtual void Form_Load() {}
+
+    // The window has been painted. It runs right after the paint, from the event
+    // loop (not inside the paint), so it may open other screens; several paints
+    // in a row give one step. Changing what is shown here repaints and so runs
+    // the step again: change it only when something really changed.
+    virtual void Form_Paint() {}
+
+    // The two about-to-close steps, run in this order for every way of closing:
+    // close() from code, the close box, the window manager, the end of the
+    // program. Setting Cancel in either keeps the window open exactly as it was
+    // (Form_Unload then does not run after a cancelling Form_QueryUnload).
+    // When neither cancels, the screen's timers stop and it is unloaded.
+    virtual void Form_QueryUnload(bool& Cancel) { static_cast<void>(Cancel); }
+    virtual void Form_Unload(bool& Cancel) { static_cast<void>(Cancel); }
+
+    Toolkit& Tools() const { return m_tools; }
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class ScreenRegistry;
+    void RunLoad() { Form_Load(); }
+    void QueuePaintStep();
+
+    Toolkit& m_tools;
+    bool m_closing = false;
+    bool m_unloaded = false;
+    bool m_paintStepQueued = false;
+};

@@ -1,0 +1,203 @@
+#include "frontend/toolkit/ScreenRegistry.h"
+
+#include "frontend/toolkit/Pause.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QWindow>
+
+#include <algorithm>
+
+ScreenRegistry::ScreenRegistry(const Pauser& pauser) : m_pauser(pauser)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ScreenRegistry::~ScreenRegistry()
+{
+    for (const QPointer<Screen>& screen : std::as_const(m_loaded)) {
+        delete screen.data();
+    }
+    for (const QPointer<Screen>& screen : m_closed) {
+        delete screen.data();
+    }
+}
+
+void ScreenRegistry::Register(const QString& name, Factory make)
+{
+    Q_ASSERT_X(!m_factories.contains(name), "ScreenRegistry::Register", "screen registered twice");
+    m_factories.insert(name, std::move(make));
+}
+
+Screen& ScreenRegistry::Load(const QString& name)
+{
+    if (Screen* loaded = m_loaded.value(name)) {
+        return *loaded;
+    }
+    const auto factory = m_factories.constFind(name);
+    Q_ASSERT_X(factory != m_factories.cend(), "ScreenRegistry::Load", "screen not registered");
+    Screen* screen = (*factory)();
+    // Known before Form_Load runs, so a load step that reaches its own screen
+    // through the registry finds it instead of building a second one.
+    m_loaded.insert(name, screen);
+    connect(screen, &Screen::Unloaded, this, [this, screen] { Forget(*screen); });
+    screen->RunLoad();
+    return *screen;
+}
+
+bool ScreenRegistry::IsLoaded(const QString& name) const
+{
+    return !m_loaded.value(name).isNull();
+}
+
+QStringList ScreenRegistry::Names() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
+void ScreenRegistry::Show(const QString& name)
+{
+    Screen& screen = Load(name);
+    if (screen.IsUnloaded()) {
+        return;
+    }
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+    m_awaitedShow = &screen;
+    QueueActivation(screen, Cause::Shown);
+}
+
+void ScreenRegistry::ShowModal(const QString& name)
+{
+    const QPointer<Screen> owner = m_active;
+    Screen& screen = Load(name);
+    if (screen.IsUnloaded()) {
+        return;
+    }
+    if (screen.isVisible()) {
+        // Modality can only change while the window is hidden.
+        screen.hide();
+    }
+    screen.setWindowModality(Qt::ApplicationModal);
+    if (owner && owner->isVisible()) {
+        // Window managers keep a dialog above the window it belongs to.
+        screen.winId();
+        screen.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+
+    QEventLoop loop;
+    connect(&screen, &Screen::Unloaded, &loop, &QEventLoop::quit);
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+    // The dialog takes the activation from its owner now, even if its own
+    // activation step never gets to run, so the owner gets it back below.
+    m_active = nullptr;
+    QueueActivation(screen, Cause::Shown);
+    loop.exec(QEventLoop::DialogExec);
+
+    // Back to the owner before the opener goes on, unless the window system's
+    // report of the same return already got there first.
+    if (owner && !owner->IsUnloaded() && owner->isVisible()) {
+        Activate(*owner);
+    }
+}
+
+bool ScreenRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        // From the player's first action on, window switches are the player's.
+        m_awaitedShow = nullptr;
+        break;
+    case QEvent::WindowActivate:
+        if (auto* screen = qobject_cast<Screen*>(watched)) {
+            PlayerActivated(*screen);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ScreenRegistry::PlayerActivated(Screen& screen)
+{
+    if (m_awaitedShow && !m_awaitedShow->IsUnloaded() && m_awaitedShow->isVisible()) {
+        if (m_awaitedShow != &screen) {
+            return;
+        }
+        m_awaitedShow = nullptr;
+    }
+    QueueActivation(screen, Cause::Player);
+}
+
+void ScreenRegistry::QueueActivation(Screen& screen, Cause cause)
+{
+    // Activation is run from the event loop, not from inside Qt's activation
+    // handling or the code that showed the screen, since Form_Activate may open
+    // modal screens.
+    QMetaObject::invokeMethod(
+        this,
+        [this, target = QPointer<Screen>(&screen), cause] {
+            if (!target || target->IsUnloaded() || !target->isVisible()) {
+                return;
+            }
+            // A window under a modal one cannot become active; one that comes
+            // back when a modal screen closes was activated by ShowModal.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != target) {
+                return;
+            }
+            // Switching windows during a pause is input, and pauses take none.
+            if (cause == Cause::Player && m_pauser.Active()) {
+                return;
+            }
+            Activate(*target);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScreenRegistry::Activate(Screen& screen)
+{
+    if (m_active == &screen) {
+        return;
+    }
+    m_active = &screen;
+    screen.Form_Activate();
+}
+
+void ScreenRegistry::Forget(Screen& screen)
+{
+    for (auto it = m_loaded.begin(); it != m_loaded.end(); ++it) {
+        if (it.value() == &screen) {
+            m_loaded.erase(it);
+            break;
+        }
+    }
+    if (m_active == &screen) {
+        m_active = nullptr;
+    }
+    std::erase_if(m_closed, [](const QPointer<Screen>& closed) { return closed.isNull(); });
+    m_closed.emplace_back(&screen);
+    screen.deleteLater();
+    // The code that closed the screen may still show the next one.
+    if (!m_endCheckQueued) {
+        m_endCheckQueued = true;
+        QMetaObject::invokeMethod(this, &ScreenRegistry::EndWhenNothingLoaded, Qt::QueuedConnection);
+    }
+}
+
+void ScreenRegistry::EndWhenNothingLoaded()
+{
+    m_endCheckQueued = false;
+    const bool anyLoaded = std::any_of(m_loaded.cbegin(), m_loaded.cend(),
+                                       [](const QPointer<Screen>& screen) { return !screen.isNull(); });
+    if (!anyLoaded) {
+        emit AllScreensClosed();
+    }
+}
