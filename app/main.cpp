@@ -1,19 +1,34 @@
+#include "campaign/GameState.h"
+#include "campaign/RandomSource.h"
+#include "campaign/UiPort.h"
+#include "frontend/screens/AllScreens.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/Pause.h"
 #include "frontend/toolkit/Toolkit.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/qor_icon_%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     SteadyPauseClock clock;
     QtMessageBoxAnswerer answerer;
     Toolkit tools(answerer, clock, QCoreApplication::applicationDirPath());
     QObject::connect(&tools.Screens(), &ScreenRegistry::AllScreensClosed, &app, &QCoreApplication::quit);
 
-    // No screen is registered yet, so there is nothing to show.
-    return 0;
+    ClockRandomSource random;
+    NullUiPort ui;
+    GameState game(random, ui);
+    RegisterAllScreens(tools, game);
+    ShowFirstScreen(tools);
+    if (tools.Screens().Names().isEmpty())
+        return 0;
+    return QApplication::exec();
 }

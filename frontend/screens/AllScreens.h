@@ -1,0 +1,11 @@
+#pragma once
+
+class GameState;
+class Toolkit;
+
+// Makes every screen of the game known to the registry. main() calls it once;
+// tests call it to load and show each screen.
+void RegisterAllScreens(Toolkit& tools, GameState& game);
+
+// The screen the game starts at.
+void ShowFirstScreen(Toolkit& tools);
