@@ -62,6 +62,11 @@ inline constexpr ActionCost Debate{700'000, 20};
 inline constexpr ActionCost PublicService{500'000, 20};
 } // namespace ActionCosts
 
+// What answering the offer of a national debate costs each candidate; the
+// offer is made only when both can pay it.
+inline constexpr std::int32_t NationalDebateCost = 100'000;
+inline constexpr std::int16_t NationalDebateHealthCost = 20;
+
 // The journal texts of the days, as stored in the clock and saved with it.
 namespace DayActionTexts {
 inline const QString Speech = QStringLiteral("SPEECH");

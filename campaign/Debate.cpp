@@ -56,6 +56,9 @@ void DebateAction(GameState& game)
         return;
     }
     const int state = current.ResidingState();
+    // The winner's notice reactivates the campaign screen before the debate
+    // has spent its day; that run must roll no event.
+    game.DayActionUnderway = true;
 
     if (game.Clock.GetDayOfWeek() == Sunday) {
         game.DemocraticCandidate.Unpopularity_Increase(SundayUnpopularityPenalty);
@@ -79,5 +82,6 @@ void DebateAction(GameState& game)
     if (&winner == &current)
         CampaignInResidingState(game);
     ChargeAction(current, ActionCosts::Debate);
+    game.DayActionUnderway = false;
     EndDay(game, DayActionTexts::Debate);
 }

@@ -39,6 +39,11 @@ public:
     bool ElectionUnderway = false;
     bool GoingToHospital = false;
     bool MustFundRaiseInProgress = false;
+    // A day action has begun and not yet spent its day. A modal screen it
+    // shows meanwhile (the debate winner's notice) reactivates the campaign
+    // screen; the turn driver makes no event roll then, so that no event day
+    // comes before the action's own and no week ends under it.
+    bool DayActionUnderway = false;
 
     // Front-end flags and slot numbers.
     bool QuitRequested = false;

@@ -1,0 +1,129 @@
+#include "campaign/CampaignView.h"
+
+#include "campaign/CampaignConstants.h"
+#include "campaign/GameState.h"
+#include "model/PartyColors.h"
+#include "model/NumberFormats.h"
+
+namespace {
+struct Tally {
+    int States = 0;
+    std::int16_t ElectoralVotes = 0;
+    std::int32_t PopularVotes = 0;
+};
+
+CampaignView::SupportBar Bar(int states)
+{
+    const int share = static_cast<int>(static_cast<double>(states) / StateCount * 100);
+    return {states, QString(states, QLatin1Char('=')), QString::number(share) + QLatin1Char('%')};
+}
+
+CampaignView::ActionButtons ButtonsFor(std::int32_t T, std::int16_t H)
+{
+    CampaignView::ActionButtons b;
+    b.Campaign = ActionCosts::Campaign.AffordableWith(T, H);
+    b.Travel = ActionCosts::Travel.AffordableWith(T, H);
+    b.FundRaise = ActionCosts::FundRaise.AffordableWith(T, H);
+    b.Rest = true;
+    b.Debate = ActionCosts::Debate.AffordableWith(T, H);
+    b.PublicService = ActionCosts::PublicService.AffordableWith(T, H);
+    b.Research = true;
+    b.GameOptions = true;
+    return b;
+}
+} // namespace
+
+QString HealthDescription(int health)
+{
+    if (health == 500)
+        return QStringLiteral("Optimal");
+    if (health >= 401 && health <= 499)
+        return QStringLiteral("Outstanding");
+    if (health >= 301 && health <= 400)
+        return QStringLiteral("Excellent");
+    if (health >= 201 && health <= 300)
+        return QStringLiteral("Good");
+    if (health >= 101 && health <= 200)
+        return QStringLiteral("Fair");
+    if (health >= 51 && health <= 100)
+        return QStringLiteral("Poor");
+    return QStringLiteral("Critical");
+}
+
+CampaignView ComputeCampaignView(GameState& game)
+{
+    CampaignView v;
+    const CampaignClock& clock = game.Clock;
+    const StateTable& states = game.States;
+
+    Tally democratic, republican, undecided;
+    for (int i = 0; i < StateCount; ++i) {
+        const QString support = states.GetStateCurrentlySupporting(i);
+        Tally* group = &undecided;
+        if (support == PartyDemocratic) {
+            group = &democratic;
+            v.StateFillColor[i] = DemocraticFillColor;
+            v.StateTitleColor[i] = DemocraticLabelColor;
+        } else if (support == PartyRepublican) {
+            group = &republican;
+            v.StateFillColor[i] = RepublicanFillColor;
+            v.StateTitleColor[i] = RepublicanLabelColor;
+        } else {
+            v.StateFillColor[i] = UndecidedFillColor;
+            v.StateTitleColor[i] = UndecidedLabelColor;
+        }
+        ++group->States;
+        if (group != &undecided) {
+            group->ElectoralVotes = static_cast<std::int16_t>(group->ElectoralVotes + states.GetStateElectoralVotes(i));
+            group->PopularVotes += states.GetStatePopularVotes(i);
+        }
+    }
+
+    game.DemocraticCandidate.SetElectoralVotes(democratic.ElectoralVotes);
+    v.DemocraticElectoralVotes = QString::number(democratic.ElectoralVotes);
+    game.RepublicanCandidate.SetElectoralVotes(republican.ElectoralVotes);
+    v.RepublicanElectoralVotes = QString::number(republican.ElectoralVotes);
+    game.DemocraticCandidate.SetPopularVotes(democratic.PopularVotes);
+    v.DemocraticPopularVotes = FormatVotes(democratic.PopularVotes);
+    game.RepublicanCandidate.SetPopularVotes(republican.PopularVotes);
+    v.RepublicanPopularVotes = FormatVotes(republican.PopularVotes);
+
+    const std::uint8_t turn = clock.GetCandidateTurn();
+    const clsCandidate& candidate = game.CandidateOfTurn(turn);
+    v.Unpopularity = QString::number(candidate.Unpopularity()) + QLatin1Char('%');
+    v.Treasury = QLatin1Char('$') + FormatTreasury(candidate.Treasury());
+    v.HealthValue = QString::number(candidate.Health());
+    v.HealthDescription = HealthDescription(candidate.Health());
+
+    v.Democratic = Bar(democratic.States);
+    v.Republican = Bar(republican.States);
+    v.Undecided = Bar(undecided.States);
+
+    v.CandidatesLocation = candidate.ResidingState();
+
+    v.Unemployment = QString::number(candidate.Unemployment());
+    v.Taxes = QString::number(candidate.Taxes());
+    v.NationalDebt = QString::number(candidate.NationalDebt());
+    v.DrugWar = QString::number(candidate.DrugWar());
+    v.Education = QString::number(candidate.Education());
+
+    // Day 2 writes Sunday's line, day 8 Saturday's. The journal has no line
+    // for a day past 8, which only inconsistent loaded data reaches.
+    const int day = clock.GetDayOfWeek();
+    if (day > 1 && day <= WeekUsedUp)
+        v.Journal = CampaignView::JournalLine{day - 2, clock.GetLastDayAction()};
+
+    v.DayOfWeek = clock.GetDayOfWeekName();
+    v.WeekNumber =
+        clock.GetWeekNumber() > clock.GetTotalWeeks() ? QStringLiteral("*") : QString::number(clock.GetWeekNumber());
+    v.TotalWeeks = QString::number(clock.GetTotalWeeks());
+
+    v.Caption = QStringLiteral("QOR: ") + candidate.Profession() + QLatin1Char(' ') + candidate.Name();
+    if (turn == 0)
+        v.Caption += QStringLiteral(", Democrat");
+    else if (turn == 1)
+        v.Caption += QStringLiteral(", Republican");
+
+    v.Buttons = ButtonsFor(candidate.Treasury(), candidate.Health());
+    return v;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class GameState;
+
+// The pause before a hand-over and before election night.
+inline constexpr int WeekEndDelaySeconds = 3;
+
+// The second half of the campaign screen's redraw: on days 1 to 7 of a week
+// within the campaign, with no event screen up and no day action under way,
+// the event roll; then, with the clock read again, on day 8 the hand-over to
+// the other candidate or, after the Democrat's last week, election night. A
+// roll that spends the seventh day so ends the week in the same run.
+void RunTurnDriver(GameState& game);

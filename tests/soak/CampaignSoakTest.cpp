@@ -1,0 +1,245 @@
+#include "campaign/CampaignConstants.h"
+#include "campaign/CampaignScreenEvents.h"
+#include "campaign/CampaignView.h"
+#include "campaign/DayActions.h"
+#include "campaign/Debate.h"
+#include "campaign/GameState.h"
+#include "campaign/RandomSource.h"
+#include "model/FixedText.h"
+#include "model/ProfessionPresets.h"
+#include "tests/support/CampaignScreenEmulation.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <functional>
+#include <vector>
+
+// Whole campaigns of random legal actions on the emulated campaign screen,
+// with the rules' invariants checked at every call the rules make to the
+// screens and after every action.
+
+#ifndef QOR_SOAK_CAMPAIGNS
+#define QOR_SOAK_CAMPAIGNS 200
+#endif
+
+namespace {
+
+constexpr int CampaignsPerLength = QOR_SOAK_CAMPAIGNS;
+
+struct Action {
+    const char* name;
+    std::function<void(GameState&)> run;
+    QString text; // empty: spends no day
+};
+
+class SoakCampaign {
+public:
+    SoakCampaign(int totalWeeks, std::uint64_t seed) : Random(seed), Choices(seed ^ 0x5eed), N(totalWeeks)
+    {
+        EmulateCampaignScreen(Ui, Game);
+        const auto redraw = Ui.Redraw;
+        Ui.Redraw = [this, redraw] {
+            ++m_redrawDepth;
+            redraw();
+            --m_redrawDepth;
+        };
+        const auto activate = Ui.Activate;
+        Ui.Activate = [this, activate] {
+            ++m_modalDepth;
+            activate();
+            --m_modalDepth;
+        };
+        Ui.OnCall = [this](const QString& call) { Observe(call); };
+    }
+
+    // START CAMPAIGN, then the campaign screen's first showing.
+    void Start()
+    {
+        SetUpCandidate(Game.DemocraticCandidate, "Jones");
+        SetUpCandidate(Game.RepublicanCandidate, "Smith");
+        Game.Clock.SetTotalWeeks(static_cast<std::uint8_t>(N));
+        InitializeCampaignClock(Game);
+        Game.States.InitializeStateInformation();
+        Ui.ClearWeeklyJournal();
+        CampaignScreenLoad(Game);
+        CampaignScreenActivate(Game);
+    }
+
+    // Random legal steps until election night has closed the campaign screen.
+    void Play()
+    {
+        const int limit = 4 * 14 * N + 100;
+        int steps = 0;
+        while (!Ui.CampaignScreenClosed && !::testing::Test::HasFailure()) {
+            ASSERT_LT(++steps, limit) << "the campaign does not end";
+            Step();
+        }
+        if (::testing::Test::HasFailure())
+            return;
+        EXPECT_EQ(m_electionNights, 1);
+        EXPECT_EQ(Game.Clock.GetWeekNumber(), N);
+        EXPECT_EQ(Game.Clock.GetCandidateTurn(), 0);
+        EXPECT_EQ(Game.Clock.GetDayOfWeek(), WeekUsedUp);
+        EXPECT_EQ(m_daysSpent, 14 * N) << "every day of every week spent once";
+    }
+
+private:
+    void SetUpCandidate(clsCandidate& c, const QString& name)
+    {
+        const ProfessionPreset& preset = ProfessionPresets[static_cast<std::size_t>(Choices.ZeroBelow(7))];
+        c.InitializeCandidateValues(name, preset.title, 0, 0, 0, 0, 0, 0, clsCandidate::MaximumHealth, 0, 0, 0, 0,
+                                    clsCandidate::MaximumTreasury, WashingtonDC, 0, 0, 0);
+        c.ChangeProfession();
+        c.SetUnemployment(static_cast<std::uint8_t>(Choices.ZeroBelow(11)));
+        c.SetTaxes(static_cast<std::uint8_t>(Choices.ZeroBelow(11)));
+        c.SetNationalDebt(static_cast<std::uint8_t>(Choices.ZeroBelow(11)));
+        c.SetDrugWar(static_cast<std::uint8_t>(Choices.ZeroBelow(11)));
+        c.SetEducation(static_cast<std::uint8_t>(Choices.ZeroBelow(11)));
+        c.CalculateUnpopularityFromCandidateStatus();
+    }
+
+    // One player's step: a day action the screen enables, or now and then a
+    // dialog opened and closed, which spends no day of its own.
+    void Step()
+    {
+        const int day = Game.Clock.GetDayOfWeek();
+        ASSERT_TRUE(day >= 1 && day <= 7) << "a player acts on day " << day;
+        ASSERT_EQ(Game.CurrentCandidate, &Game.CandidateOfTurn(Game.Clock.GetCandidateTurn()));
+
+        const Action action = Choose();
+        const int slot = Slot();
+        clsCandidate* const mover = Game.CurrentCandidate;
+        m_topRedraws.clear();
+
+        if (action.text.isEmpty()) {
+            ++m_modalDepth; // the dialog's closing is what reactivates the screen
+            CampaignScreenActivate(Game);
+            --m_modalDepth;
+            return;
+        }
+        action.run(Game);
+        ++m_daysSpent;
+
+        // The action's own redraw, made by its day-ending sequence outside any
+        // modal screen, finds its own day spent and nothing else.
+        ASSERT_EQ(m_topRedraws.size(), 1u) << action.name;
+        const TopRedraw& own = m_topRedraws.front();
+        EXPECT_EQ(own.slot, slot) << action.name;
+        EXPECT_EQ(own.day, day + 1) << action.name;
+        EXPECT_EQ(own.current, mover) << action.name;
+        EXPECT_EQ(own.text, FixedWidth(action.text, LastDayActionWidth)) << action.name;
+        if (!Ui.CampaignScreenClosed) {
+            EXPECT_EQ(Position(), m_daysSpent) << "days spent and the clock disagree after " << action.name;
+        }
+    }
+
+    Action Choose()
+    {
+        if (Choices.OneTo(20) == 1)
+            return {"dialog", nullptr, QString()};
+        const CampaignView::ActionButtons b = ComputeCampaignView(Game).Buttons;
+        std::vector<Action> legal{{"Rest", RestAction, DayActionTexts::Rest}};
+        if (b.Campaign)
+            legal.push_back({"Campaign", CampaignAction, DayActionTexts::Speech});
+        if (b.FundRaise)
+            legal.push_back({"Fund Raise", FundRaiseAction, DayActionTexts::FundRaise});
+        if (b.PublicService)
+            legal.push_back({"Public Service", PublicServiceAction, DayActionTexts::PublicService});
+        // Nobody travels yet, so both candidates stay in the same state.
+        if (b.Debate)
+            legal.push_back({"Debate", DebateAction, DayActionTexts::Debate});
+        return legal[static_cast<std::size_t>(Choices.ZeroBelow(static_cast<int>(legal.size())))];
+    }
+
+    // The turns in order: R1, D1, R2, D2, ...
+    int Slot() const { return (Game.Clock.GetWeekNumber() - 1) * 2 + (Game.Clock.GetCandidateTurn() == 1 ? 0 : 1); }
+    // Days spent since the campaign began, by the clock.
+    int Position() const { return Slot() * 7 + Game.Clock.GetDayOfWeek() - 1; }
+
+    void Observe(const QString& call)
+    {
+        const CampaignClock& clock = Game.Clock;
+        const int day = clock.GetDayOfWeek();
+        ASSERT_TRUE(day >= 1 && day <= 8) << "day " << day << " at " << call.toStdString();
+        ASSERT_TRUE(clock.GetWeekNumber() >= 1 && clock.GetWeekNumber() <= N) << "week at " << call.toStdString();
+        ASSERT_LE(clock.GetCandidateTurn(), 1);
+        const int slot = Slot();
+        // The journal is cleared between the turn passing and the week
+        // counting on, where the clock names neither turn.
+        if (call != QLatin1String("ClearWeeklyJournal")) {
+            ASSERT_TRUE(slot == m_lastSlot || slot == m_lastSlot + 1)
+                << "turn order broken: slot " << m_lastSlot << " then " << slot << " at " << call.toStdString();
+            m_lastSlot = slot;
+        }
+        for (const clsCandidate* c : {&Game.DemocraticCandidate, &Game.RepublicanCandidate}) {
+            ASSERT_TRUE(c->Treasury() >= 0 && c->Treasury() <= clsCandidate::MaximumTreasury);
+            ASSERT_TRUE(c->Health() >= 0 && c->Health() <= clsCandidate::MaximumHealth);
+            ASSERT_LE(c->Unpopularity(), clsCandidate::MaximumUnpopularity);
+        }
+
+        const bool redraw = call == QLatin1String("UpdateCampaignScreen");
+        ASSERT_FALSE(redraw && Ui.CampaignScreenClosed) << "a redraw of the closed campaign screen";
+        if (redraw || call.startsWith(QLatin1String("ShowHospital")) || call.startsWith(QLatin1String("ShowMust"))) {
+            ASSERT_EQ(Game.CurrentCandidate, &Game.CandidateOfTurn(clock.GetCandidateTurn())) << call.toStdString();
+        }
+        if (redraw && m_redrawDepth == 0 && m_modalDepth == 0)
+            m_topRedraws.push_back({slot, day, Game.CurrentCandidate, clock.GetLastDayAction()});
+        if (call == QLatin1String("ShowHospitalStay") || call == QLatin1String("ShowMustFundRaise"))
+            ++m_daysSpent;
+        ++Seen[call.section(QLatin1Char(' '), 0, 0)];
+        if (call == QLatin1String("ShowElectionNight"))
+            ++m_electionNights;
+    }
+
+public:
+    // How often each call to the screens came, by its name.
+    QHash<QString, int> Seen;
+
+private:
+    struct TopRedraw {
+        int slot, day;
+        const clsCandidate* current;
+        QString text;
+    };
+
+    SeededRandomSource Random;
+    SeededRandomSource Choices;
+    FakeUiPort Ui;
+    GameState Game{Random, Ui};
+    const int N;
+
+    int m_redrawDepth = 0;
+    int m_modalDepth = 0;
+    int m_lastSlot = 0;
+    int m_daysSpent = 0;
+    int m_electionNights = 0;
+    std::vector<TopRedraw> m_topRedraws;
+};
+
+class CampaignSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(CampaignSoak, WholeCampaignsKeepTheWeekCycle)
+{
+    const int weeks = GetParam();
+    QHash<QString, int> seen;
+    for (int i = 0; i < CampaignsPerLength && !HasFailure(); ++i) {
+        SCOPED_TRACE("campaign " + std::to_string(i) + " of " + std::to_string(weeks) + " weeks");
+        SoakCampaign campaign(weeks, 1'000'003ULL * static_cast<std::uint64_t>(weeks) + static_cast<std::uint64_t>(i));
+        campaign.Start();
+        campaign.Play();
+        for (auto it = campaign.Seen.cbegin(); it != campaign.Seen.cend(); ++it)
+            seen[it.key()] += it.value();
+    }
+    // The campaigns went down every road the week cycle has.
+    for (const char* call : {"ShowHospitalStay", "ShowMustFundRaise", "ShowDebateWinner", "ShowCandidateAlternation",
+                             "ShowNationalDebateOpportunity", "ShowSlanderArticle", "ShowDiscreteOpportunity"})
+        EXPECT_GT(seen.value(QString::fromLatin1(call)), 0) << call;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CampaignSoak, ::testing::Values(4, 9, 18, 36, 72, 250),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Weeks" + std::to_string(info.param);
+                         });
+
+} // namespace
