@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,10 @@
 namespace {
 
 constexpr int CampaignsPerLength = QOR_SOAK_CAMPAIGNS;
+// Short campaigns are played more often, so that every length plays enough
+// weeks to go down each rare road of the week cycle (1 in 240 a day for a
+// slander article) even when the sanitizers cut the count of campaigns.
+constexpr int MinimumWeeksPerLength = 800;
 
 struct Action {
     const char* name;
@@ -223,7 +228,8 @@ TEST_P(CampaignSoak, WholeCampaignsKeepTheWeekCycle)
 {
     const int weeks = GetParam();
     QHash<QString, int> seen;
-    for (int i = 0; i < CampaignsPerLength && !HasFailure(); ++i) {
+    const int campaigns = std::max(CampaignsPerLength, MinimumWeeksPerLength / weeks);
+    for (int i = 0; i < campaigns && !HasFailure(); ++i) {
         SCOPED_TRACE("campaign " + std::to_string(i) + " of " + std::to_string(weeks) + " weeks");
         SoakCampaign campaign(weeks, 1'000'003ULL * static_cast<std::uint64_t>(weeks) + static_cast<std::uint64_t>(i));
         campaign.Start();
