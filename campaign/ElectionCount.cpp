@@ -1,5 +1,7 @@
 #include "campaign/ElectionCount.h"
 
+#include "campaign/CampaignConstants.h"
+
 #include "campaign/ElectionMap.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
@@ -12,8 +14,6 @@
 
 namespace {
 
-constexpr std::array<int, 3> DemocraticStrongholdStates{20, 16, 46};
-constexpr std::array<int, 3> RepublicanStrongholdStates{13, 9, 15};
 constexpr int StrongholdDrawRange = 30;
 constexpr int TendencyDrawRange = 20;
 constexpr int IssueEqualDrawRange = 20;
@@ -21,13 +21,6 @@ constexpr int IssueAboveDrawRange = 25;
 constexpr int CampaignWeight = 3;
 constexpr int CurrentSupportBonus = 40;
 
-bool IsOneOf(int stateIndex, const std::array<int, 3>& states)
-{
-    for (int s : states)
-        if (s == stateIndex)
-            return true;
-    return false;
-}
 
 // Every draw of the count comes straight after its own reseed.
 int FreshDraw(RandomSource& random, int range)
@@ -95,9 +88,9 @@ StateScores ScoreStateForElection(GameState& game, int stateIndex)
     int democraticScore = 0;
     int republicanScore = 0;
 
-    if (IsOneOf(stateIndex, DemocraticStrongholdStates))
+    if (PartyStrongholdStates.Contains(PartyDemocratic, stateIndex))
         democraticScore += FreshDraw(random, StrongholdDrawRange);
-    if (IsOneOf(stateIndex, RepublicanStrongholdStates))
+    if (PartyStrongholdStates.Contains(PartyRepublican, stateIndex))
         republicanScore += FreshDraw(random, StrongholdDrawRange);
 
     const QString tendency = states.GetStatePoliticalTendency(stateIndex);
