@@ -1,7 +1,6 @@
 #include "campaign/ElectionCount.h"
 
 #include "campaign/CampaignConstants.h"
-
 #include "campaign/ElectionMap.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
