@@ -1,6 +1,6 @@
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
-#include "campaign/UiPort.h"
+#include "campaign/screens/ScreenUiPort.h"
 #include "frontend/screens/AllScreens.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/Pause.h"
@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
+
+#include <algorithm>
 
 int main(int argc, char* argv[])
 {
@@ -24,11 +27,13 @@ int main(int argc, char* argv[])
     QObject::connect(&tools.Screens(), &ScreenRegistry::AllScreensClosed, &app, &QCoreApplication::quit);
 
     ClockRandomSource random;
-    NullUiPort ui;
+    ScreenUiPort ui(tools);
     GameState game(random, ui);
     RegisterAllScreens(tools, game);
     ShowFirstScreen(tools);
-    if (tools.Screens().Names().isEmpty())
+    // Until the game has a first screen, there is nothing to wait for.
+    const QStringList names = tools.Screens().Names();
+    if (std::none_of(names.cbegin(), names.cend(), [&](const QString& name) { return tools.Screens().IsLoaded(name); }))
         return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,34 @@
+#include "campaign/screens/ScreenLook.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace ScreenLook {
+
+QFont SerifFont(int pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Serif"), pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetWindowColors(QWidget& window, QRgb background, QRgb text)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+void SetTextColor(QLabel& label, QRgb color)
+{
+    if (label.palette().color(QPalette::WindowText).rgb() == color)
+        return;
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, color);
+    label.setPalette(palette);
+}
+
+} // namespace ScreenLook

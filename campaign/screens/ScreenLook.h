@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The look the campaign's screens share: the serif face of the whole game and
+// the colours of texts on a dark window.
+namespace ScreenLook {
+
+inline constexpr QRgb CampaignBackground = qRgb(0, 0, 64);
+inline constexpr QRgb FrameTitle = qRgb(255, 215, 0);
+inline constexpr QRgb FixedText = qRgb(190, 200, 230);
+inline constexpr QRgb ValueText = qRgb(255, 255, 255);
+
+QFont SerifFont(int pointSize, bool bold = false);
+
+// A window's background and its default text colour.
+void SetWindowColors(QWidget& window, QRgb background, QRgb text);
+
+// The colour of one label's text; nothing changes when it already has it, so
+// a redraw that keeps a colour costs no restyling.
+void SetTextColor(QLabel& label, QRgb color);
+
+// A widget named as the game names the control, so tests and tools find it.
+template <class W> W* Named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace ScreenLook

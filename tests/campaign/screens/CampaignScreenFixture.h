@@ -1,0 +1,125 @@
+#pragma once
+
+#include "campaign/GameState.h"
+#include "campaign/modCampaignSubRoutines.h"
+#include "campaign/screens/ScreenUiPort.h"
+#include "campaign/screens/frmCampaign.h"
+#include "campaign/screens/frmCandidateAlternation.h"
+#include "campaign/screens/frmDemocratWinsDebate.h"
+#include "campaign/screens/frmHospitalStay.h"
+#include "campaign/screens/frmMustFundRaise.h"
+#include "campaign/screens/frmRepublicanWinsDebate.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/TestToolkit.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Closes every notice that comes up modally by clicking its OK button, as
+// the player would, after letting the test look at the game while it is up.
+class NoticeCloser {
+public:
+    explicit NoticeCloser(std::function<void(QWidget& notice)> whileShown = {}) : m_whileShown(std::move(whileShown))
+    {
+        m_poll.setInterval(1);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { CloseModalNotice(); });
+        m_poll.start();
+    }
+
+    // The captions of the notices closed, in order.
+    QStringList Seen;
+
+private:
+    void CloseModalNotice()
+    {
+        QWidget* notice = QApplication::activeModalWidget();
+        auto* ok = notice ? notice->findChild<QPushButton*>(QStringLiteral("cmdOk")) : nullptr;
+        if (!ok || !ok->isVisible())
+            return;
+        Seen << notice->windowTitle();
+        if (m_whileShown)
+            m_whileShown(*notice);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    std::function<void(QWidget&)> m_whileShown;
+    QTimer m_poll;
+};
+
+// The campaign's screens on a test toolkit, played through the real screen
+// port with a scripted random source: every draw a test does not script fails
+// it. Only this group's screens are registered, so a test decides itself
+// what stands in for the screens of other parts of the game.
+class CampaignScreenFixture : public ::testing::Test {
+protected:
+    CampaignScreenFixture()
+    {
+        ScreenRegistry& screens = Screens();
+        screens.Register<frmCampaign>([this] { return new frmCampaign(T.Tools, Game); });
+        screens.Register<frmDemocratWinsDebate>([this] { return new frmDemocratWinsDebate(T.Tools); });
+        screens.Register<frmRepublicanWinsDebate>([this] { return new frmRepublicanWinsDebate(T.Tools); });
+        screens.Register<frmHospitalStay>([this] { return new frmHospitalStay(T.Tools, Game); });
+        screens.Register<frmMustFundRaise>([this] { return new frmMustFundRaise(T.Tools, Game); });
+        screens.Register<frmCandidateAlternation>([this] { return new frmCandidateAlternation(T.Tools, Game); });
+    }
+
+    ~CampaignScreenFixture() override
+    {
+        Settle();
+        EXPECT_EQ(Rnd.Remaining(), 0) << "scripted draws never made";
+    }
+
+    ScreenRegistry& Screens() { return T.Tools.Screens(); }
+    frmCampaign& Campaign() { return Screens().Load<frmCampaign>(); }
+
+    // A 4-week campaign begun as START CAMPAIGN begins it, up to the first
+    // activation of the campaign screen and its first (empty) event roll.
+    void StartCampaign()
+    {
+        Game.Clock.SetTotalWeeks(4);
+        Game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Smith"), QStringLiteral("Gen."), 3, 9, 4,
+                                                           5, 6, 12, 500, 2, 3, 9, 4, 5'000'000, WashingtonDC, 0, 0,
+                                                           0);
+        Game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Jones"), QStringLiteral("Sen."), 5, 2, 7,
+                                                           5, 5, 7, 500, 3, 2, 7, 2, 5'000'000, WashingtonDC, 0, 0, 0);
+        InitializeCampaignClock(Game);
+        Game.States.InitializeStateInformation();
+        Ui.ClearWeeklyJournal();
+        ExpectEmptyRoll();
+        Screens().Show<frmCampaign>();
+        Settle();
+    }
+
+    // One event roll that brings nothing.
+    void ExpectEmptyRoll() { Rnd.ExpectReseed().ExpectOneTo(60, 1); }
+
+    // Moves the clock as a test needs it, with CurrentCandidate following.
+    void SetClock(int week, int turn, int day)
+    {
+        Game.Clock.SetWeekNumber(static_cast<std::uint8_t>(week));
+        Game.Clock.SetCandidateTurn(static_cast<std::uint8_t>(turn));
+        Game.Clock.SetDayOfWeek(static_cast<std::uint8_t>(day));
+        Game.CurrentCandidate = &Game.CandidateOfTurn(static_cast<std::uint8_t>(turn));
+    }
+
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TestToolkit T;
+    ScriptedRandomSource Rnd;
+    ScreenUiPort Ui{T.Tools};
+    GameState Game{Rnd, Ui};
+};
