@@ -1,12 +1,38 @@
 #include "frontend/screens/AllScreens.h"
 
 #include "campaign/GameState.h"
+#include "campaign/screens/frmDemocraticCandidateWinsElection.h"
+#include "campaign/screens/frmElection.h"
+#include "campaign/screens/frmElectionNight.h"
+#include "campaign/screens/frmNeitherCandidateWinsElection.h"
+#include "campaign/screens/frmRepublicanCandidateWinsElection.h"
+#include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Toolkit.h"
 
 void RegisterAllScreens(Toolkit& tools, GameState& game)
 {
-    static_cast<void>(tools);
-    static_cast<void>(game);
+    ScreenRegistry& screens = tools.Screens();
+
+    // Election night, its results and the President-Elect charts.
+    screens.Register<frmElectionNight>([&] { return new frmElectionNight(tools); });
+    screens.Register<frmElection>([&] { return new frmElection(tools, game); });
+    screens.Register<frmDemocraticCandidateWinsElection>(
+        [&] { return new frmDemocraticCandidateWinsElection(tools, game); });
+    screens.Register<frmRepublicanCandidateWinsElection>(
+        [&] { return new frmRepublicanCandidateWinsElection(tools, game); });
+    screens.Register<frmNeitherCandidateWinsElection>(
+        [&] { return new frmNeitherCandidateWinsElection(tools, game); });
+    screens.Register<frmSenatePicksPresidentElect>([&] { return new frmSenatePicksPresidentElect(tools, game); });
+    screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
 }
 
 void ShowFirstScreen(Toolkit& tools) { static_cast<void>(tools); }
+
+void ShowTitleScreen(Toolkit& tools)
+{
+    // No title screen yet: nothing is shown, so closing the chart screen, the
+    // last screen open, ends the program. The title screen goes here:
+    //   tools.Screens().Show<frmQORTitle>();
+    static_cast<void>(tools);
+}
