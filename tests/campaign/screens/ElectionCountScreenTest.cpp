@@ -1,5 +1,6 @@
 #include "campaign/screens/frmElection.h"
 #include "campaign/screens/frmElectionNight.h"
+#include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "frontend/PresidentElectChartFile.h"
 #include "frontend/toolkit/PictureBox.h"
 #include "model/PartyColors.h"
@@ -247,17 +248,23 @@ TEST_F(ElectionCountScreen, TheCountStartsFromAnUnpaintedMapAndShowsBothUnpopula
     RunCount();
 }
 
-TEST_F(ElectionCountScreen, ElectionNightIsANoticeThatItsOkButtonCloses)
+TEST_F(ElectionCountScreen, ElectionNightByNameTheNoticeModallyThenTheCount)
 {
-    frmElectionNight& notice = Screens().Load<frmElectionNight>();
-    Screens().Show<frmElectionNight>();
+    // What the campaign screen does when the Democrat's last week ends.
+    DemocratCarries({});
+    QMetaObject::invokeMethod(
+        &Screens(),
+        [this] { QTest::mouseClick(Screens().Load<frmElectionNight>().cmdOk, Qt::LeftButton); },
+        Qt::QueuedConnection);
+    Screens().ShowModal(QStringLiteral("frmElectionNight"));
+    EXPECT_FALSE(Screens().IsLoaded<frmElectionNight>()) << "its OK button closes the notice";
+    EXPECT_TRUE(S.T.Clock.Waits.empty()) << "nothing else happens on the notice";
+
+    Screens().Show(QStringLiteral("frmElection"));
     Settle();
 
-    QTest::mouseClick(notice.cmdOk, Qt::LeftButton);
-    Settle();
-
-    EXPECT_FALSE(Screens().IsLoaded<frmElectionNight>());
-    EXPECT_TRUE(S.T.Clock.Waits.empty());
+    EXPECT_EQ(S.T.Clock.Waits.size(), StateCount * 20 + 1);
+    EXPECT_TRUE(Screens().IsLoaded<frmRepublicanCandidateWinsElection>());
 }
 
 } // namespace
