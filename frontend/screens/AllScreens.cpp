@@ -7,17 +7,46 @@
 #include "campaign/screens/frmHospitalStay.h"
 #include "campaign/screens/frmMustFundRaise.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
+#include "campaign/screens/frmDemocraticCandidateWinsElection.h"
+#include "campaign/screens/frmElection.h"
+#include "campaign/screens/frmElectionNight.h"
+#include "campaign/screens/frmNeitherCandidateWinsElection.h"
+#include "campaign/screens/frmRepublicanCandidateWinsElection.h"
+#include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Toolkit.h"
 
 void RegisterAllScreens(Toolkit& tools, GameState& game)
 {
+    ScreenRegistry& screens = tools.Screens();
+
     // The campaign screen, its notices and the end-of-week hand-over.
-    tools.Screens().Register<frmCampaign>([&] { return new frmCampaign(tools, game); });
-    tools.Screens().Register<frmDemocratWinsDebate>([&] { return new frmDemocratWinsDebate(tools); });
-    tools.Screens().Register<frmRepublicanWinsDebate>([&] { return new frmRepublicanWinsDebate(tools); });
-    tools.Screens().Register<frmHospitalStay>([&] { return new frmHospitalStay(tools, game); });
-    tools.Screens().Register<frmMustFundRaise>([&] { return new frmMustFundRaise(tools, game); });
-    tools.Screens().Register<frmCandidateAlternation>([&] { return new frmCandidateAlternation(tools, game); });
+    screens.Register<frmCampaign>([&] { return new frmCampaign(tools, game); });
+    screens.Register<frmDemocratWinsDebate>([&] { return new frmDemocratWinsDebate(tools); });
+    screens.Register<frmRepublicanWinsDebate>([&] { return new frmRepublicanWinsDebate(tools); });
+    screens.Register<frmHospitalStay>([&] { return new frmHospitalStay(tools, game); });
+    screens.Register<frmMustFundRaise>([&] { return new frmMustFundRaise(tools, game); });
+    screens.Register<frmCandidateAlternation>([&] { return new frmCandidateAlternation(tools, game); });
+
+    // Election night, its results and the President-Elect charts.
+    screens.Register<frmElectionNight>([&] { return new frmElectionNight(tools); });
+    screens.Register<frmElection>([&] { return new frmElection(tools, game); });
+    screens.Register<frmDemocraticCandidateWinsElection>(
+        [&] { return new frmDemocraticCandidateWinsElection(tools, game); });
+    screens.Register<frmRepublicanCandidateWinsElection>(
+        [&] { return new frmRepublicanCandidateWinsElection(tools, game); });
+    screens.Register<frmNeitherCandidateWinsElection>(
+        [&] { return new frmNeitherCandidateWinsElection(tools, game); });
+    screens.Register<frmSenatePicksPresidentElect>([&] { return new frmSenatePicksPresidentElect(tools, game); });
+    screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
 }
 
 void ShowFirstScreen(Toolkit& tools) { static_cast<void>(tools); }
+
+void ShowTitleScreen(Toolkit& tools)
+{
+    // No title screen yet: nothing is shown, so closing the chart screen, the
+    // last screen open, ends the program. The title screen goes here:
+    //   tools.Screens().Show<frmQORTitle>();
+    static_cast<void>(tools);
+}

@@ -9,3 +9,6 @@ void RegisterAllScreens(Toolkit& tools, GameState& game);
 
 // The screen the game starts at.
 void ShowFirstScreen(Toolkit& tools);
+
+// The title screen, where the chart screen leads when it closes.
+void ShowTitleScreen(Toolkit& tools);

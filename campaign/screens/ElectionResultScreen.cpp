@@ -1,0 +1,123 @@
+#include "campaign/screens/ElectionResultScreen.h"
+
+#include "campaign/ElectionWinner.h"
+#include "campaign/GameState.h"
+#include "frontend/screens/ControlNames.h"
+#include "frontend/screens/ScreenPicture.h"
+#include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/toolkit/Toolkit.h"
+#include "model/NumberFormats.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, const Texts& texts)
+    : Screen(tools), picDemocratElect(Named(NewPictureBox(this, texts.Picture, 1), "picDemocratElect")),
+      lblCandidatePartyTitle(NewLabel(this, "lblCandidatePartyTitle", QStringLiteral("Candidate Party"))),
+      lblElectoralVotesTitle(NewLabel(this, "lblElectoralVotesTitle", QStringLiteral("Electoral Votes"))),
+      lblPopularVotesTitle(NewLabel(this, "lblPopularVotesTitle", QStringLiteral("Popular Votes"))),
+      lblStatesCarried(NewLabel(this, "lblStatesCarried", QStringLiteral("States Carried"))),
+      lblDemocrat(NewLabel(this, "lblDemocrat", QStringLiteral("Democrat"))),
+      lblRepublican(NewLabel(this, "lblRepublican", QStringLiteral("Republican"))),
+      lblDemocraticElectoralVotes(NewLabel(this, "lblDemocraticElectoralVotes")),
+      lblDemocraticPopularVotes(NewLabel(this, "lblDemocraticPopularVotes")),
+      lblDemocraticStatesCarried(NewLabel(this, "lblDemocraticStatesCarried")),
+      lblRepublicanElectoralVotes(NewLabel(this, "lblRepublicanElectoralVotes")),
+      lblRepublicanPopularVotes(NewLabel(this, "lblRepublicanPopularVotes")),
+      lblRepublicanStatesCarried(NewLabel(this, "lblRepublicanStatesCarried")),
+      linDivision(Named(new QFrame(this), "linDivision")),
+      cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")),
+      m_headline(NewLabel(this, texts.HeadlineName, texts.Headline)), m_line(NewLabel(this, texts.LineName, texts.Line)),
+      m_game(game)
+{
+    setWindowTitle(texts.Caption);
+    LayOut();
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ElectionResultScreen::LayOut()
+{
+    m_headline->setFont(QFont(QStringLiteral("Liberation Serif"), 18, QFont::Bold));
+    m_headline->setAlignment(Qt::AlignCenter);
+    m_line->setFont(QFont(QStringLiteral("Liberation Serif"), 13));
+    m_line->setAlignment(Qt::AlignCenter);
+    m_line->setWordWrap(true);
+    linDivision->setFrameShape(QFrame::HLine);
+    linDivision->setFrameShadow(QFrame::Sunken);
+
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(24);
+    table->setVerticalSpacing(6);
+    QLabel* titles[] = {lblCandidatePartyTitle, lblElectoralVotesTitle, lblPopularVotesTitle, lblStatesCarried};
+    QLabel* democratic[] = {lblDemocrat, lblDemocraticElectoralVotes, lblDemocraticPopularVotes,
+                            lblDemocraticStatesCarried};
+    QLabel* republican[] = {lblRepublican, lblRepublicanElectoralVotes, lblRepublicanPopularVotes,
+                            lblRepublicanStatesCarried};
+    for (int column = 0; column < 4; ++column) {
+        const Qt::Alignment alignment = column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        QFont bold = titles[column]->font();
+        bold.setBold(true);
+        titles[column]->setFont(bold);
+        for (QLabel* label : {titles[column], democratic[column], republican[column]})
+            label->setAlignment(alignment);
+        table->addWidget(titles[column], 0, column);
+        table->addWidget(democratic[column], 2, column);
+        table->addWidget(republican[column], 3, column);
+    }
+    table->addWidget(linDivision, 1, 0, 1, 4);
+
+    cmdOk->setDefault(true);
+    cmdOk->setMinimumWidth(100);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(12);
+    layout->addWidget(picDemocratElect, 0, Qt::AlignHCenter);
+    layout->addWidget(m_headline);
+    layout->addWidget(m_line);
+    layout->addSpacing(4);
+    layout->addLayout(table);
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ElectionResultScreen::FillResultTable()
+{
+    const clsCandidate& democrat = m_game.DemocraticCandidate;
+    const clsCandidate& republican = m_game.RepublicanCandidate;
+    lblDemocraticElectoralVotes->setText(QString::number(democrat.ElectoralVotes()));
+    lblDemocraticPopularVotes->setText(FormatVotes(democrat.PopularVotes()));
+    lblDemocraticStatesCarried->setText(QString::number(democrat.StatesCarriedInElection()));
+    lblRepublicanElectoralVotes->setText(QString::number(republican.ElectoralVotes()));
+    lblRepublicanPopularVotes->setText(FormatVotes(republican.PopularVotes()));
+    lblRepublicanStatesCarried->setText(QString::number(republican.StatesCarriedInElection()));
+}
+
+void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
+{
+    const clsCandidate& c = winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate
+                                                                               : m_game.RepublicanCandidate;
+    m_line->setText(c.Profession() + QLatin1Char(' ') + c.Name() + QStringLiteral(" is our new President-Elect"));
+    FillResultTable();
+    AddElectionWinnerToChart(m_game, Tools().ProgramFolder(), winner);
+}
+
+void ElectionResultScreen::Form_Unload(bool& /*Cancel*/)
+{
+    ScreenRegistry& screens = Tools().Screens();
+    screens.Show<frmPresidentElectCharts>();
+    // A length the charts do not know leaves the chart screen on the one it
+    // opened with.
+    if (QRadioButton* option = screens.Load<frmPresidentElectCharts>().OptionOfLength(m_game.Clock.GetTotalWeeks()))
+        option->setChecked(true);
+}

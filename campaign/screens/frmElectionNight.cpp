@@ -1,0 +1,48 @@
+#include "campaign/screens/frmElectionNight.h"
+
+#include "assets/Pictures.h"
+#include "frontend/screens/ControlNames.h"
+#include "frontend/screens/ScreenPicture.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmElectionNight::frmElectionNight(Toolkit& tools)
+    : Screen(tools), lblElectionNight(NewLabel(this, "lblElectionNight", QStringLiteral("Election Night!"))),
+      picDemocraticCandidate(
+          Named(NewPictureBox(this, Pictures::DemocraticCandidate, 2), "picDemocraticCandidate")),
+      picRepublicanCandidate(
+          Named(NewPictureBox(this, Pictures::RepublicanCandidate, 2), "picRepublicanCandidate")),
+      cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk"))
+{
+    setWindowTitle(QStringLiteral("Election Night"));
+
+    QFont headline(QStringLiteral("Liberation Serif"), 28, QFont::Bold);
+    lblElectionNight->setFont(headline);
+    lblElectionNight->setAlignment(Qt::AlignCenter);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(picDemocraticCandidate);
+    row->addSpacing(16);
+    row->addWidget(lblElectionNight, 1);
+    row->addSpacing(16);
+    row->addWidget(picRepublicanCandidate);
+
+    cmdOk->setDefault(true);
+    cmdOk->setMinimumWidth(100);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(16);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+}

@@ -1,0 +1,19 @@
+#include "campaign/screens/frmRepublicanCandidateWinsElection.h"
+
+#include "assets/Pictures.h"
+#include "campaign/ElectionCount.h"
+
+frmRepublicanCandidateWinsElection::frmRepublicanCandidateWinsElection(Toolkit& tools, GameState& game)
+    : ElectionResultScreen(tools, game,
+                           {Pictures::RepublicanElected, QStringLiteral("Republican Candidate Wins Election"),
+                            "lblTheRepublicanCandidateHasWonTheElection",
+                            QStringLiteral("The Republican Candidate has Won the Election!"),
+                            "lblCandidateNameIsOurNewPresidentElect", QString()}),
+      lblTheRepublicanCandidateHasWonTheElection(Headline()), lblCandidateNameIsOurNewPresidentElect(Line())
+{
+}
+
+void frmRepublicanCandidateWinsElection::Form_Load()
+{
+    AnnounceWinner(ElectionResult::RepublicanCandidateWins);
+}

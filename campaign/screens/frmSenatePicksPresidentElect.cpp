@@ -1,0 +1,72 @@
+#include "campaign/screens/frmSenatePicksPresidentElect.h"
+
+#include "assets/Pictures.h"
+#include "campaign/ElectionWinner.h"
+#include "campaign/GameState.h"
+#include "campaign/screens/frmDemocraticCandidateWinsElection.h"
+#include "campaign/screens/frmRepublicanCandidateWinsElection.h"
+#include "frontend/screens/ControlNames.h"
+#include "frontend/screens/ScreenPicture.h"
+#include "frontend/toolkit/Toolkit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameState& game)
+    : Screen(tools),
+      lblExplanation(NewLabel(this, "lblExplanation",
+                              QStringLiteral("Both candidates won the same amount of Electoral Votes.  At this point "
+                                             "the U.S. Senate must decide which candidate will become the "
+                                             "President-Elect."))),
+      lblQuestionMark(NewLabel(this, "lblQuestionMark", QStringLiteral("?"))),
+      picDemocraticCandidate(
+          Named(NewPictureBox(this, Pictures::DemocraticCandidate, 2), "picDemocraticCandidate")),
+      picRepublicanCandidate(
+          Named(NewPictureBox(this, Pictures::RepublicanCandidate, 2), "picRepublicanCandidate")),
+      cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")), m_game(game)
+{
+    setWindowTitle(QStringLiteral("Senate Picks President-Elect"));
+
+    lblExplanation->setFont(QFont(QStringLiteral("Liberation Serif"), 14));
+    lblExplanation->setWordWrap(true);
+    lblExplanation->setAlignment(Qt::AlignCenter);
+    lblExplanation->setFixedWidth(460);
+    lblQuestionMark->setFont(QFont(QStringLiteral("Liberation Serif"), 48, QFont::Bold));
+    lblQuestionMark->setAlignment(Qt::AlignCenter);
+
+    auto* candidates = new QHBoxLayout;
+    candidates->addStretch();
+    candidates->addWidget(picDemocraticCandidate);
+    candidates->addSpacing(24);
+    candidates->addWidget(lblQuestionMark);
+    candidates->addSpacing(24);
+    candidates->addWidget(picRepublicanCandidate);
+    candidates->addStretch();
+
+    cmdOk->setDefault(true);
+    cmdOk->setMinimumWidth(100);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(16);
+    layout->addWidget(lblExplanation, 0, Qt::AlignHCenter);
+    layout->addLayout(candidates);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmSenatePicksPresidentElect::Form_Unload(bool& /*Cancel*/)
+{
+    if (SenatePicksPresidentElect(m_game.Random()) == ElectionResult::DemocraticCandidateWins)
+        Tools().Screens().Show<frmDemocraticCandidateWinsElection>();
+    else
+        Tools().Screens().Show<frmRepublicanCandidateWinsElection>();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QString>
+
+// Gives a control the name it has in the game, so tests and tools can find
+// it among the window's children by that name.
+template <class Control> Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A named label that shows its text as it stands: a player's name that looks
+// like markup is still shown letter for letter.
+inline QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "frontend/toolkit/PictureBox.h"
+
+#include <QImage>
+#include <QString>
+
+// A picture box showing one of the game's pictures (assets/Pictures.h) at a
+// whole-number scale.
+inline PictureBox* NewPictureBox(QWidget* parent, const char* resource, int scale)
+{
+    auto* box = new PictureBox(parent, scale);
+    box->SetPicture(QImage(QString::fromLatin1(resource)));
+    return box;
+}

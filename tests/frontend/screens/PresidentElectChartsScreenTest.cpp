@@ -1,0 +1,177 @@
+#include "frontend/PresidentElectChartFile.h"
+#include "frontend/screens/frmPresidentElectCharts.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/ScriptedRandomSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class ChartScreen : public ::testing::Test {
+protected:
+    ScreenRegistry& Screens() { return S.Screens(); }
+
+    void WriteChart(const char* file, const QList<PresidentElectChartEntry>& entries)
+    {
+        QFile chart(QDir(S.T.Folder.path()).filePath(QLatin1String(file)));
+        ASSERT_TRUE(chart.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        chart.write(WritePresidentElectChart(entries));
+    }
+
+    frmPresidentElectCharts& Open()
+    {
+        Screens().Show<frmPresidentElectCharts>();
+        Settle();
+        return Screens().Load<frmPresidentElectCharts>();
+    }
+
+    GameOnScreens<ScriptedRandomSource> S;
+};
+
+PresidentElectChartEntry Winner(const QString& name, const char* party = "D", std::int16_t electoralVotes = 300)
+{
+    return {name, QLatin1String(party), electoralVotes, 45'123'456, 28};
+}
+
+struct OptionCase {
+    const char* option;
+    const char* file;
+    const char* title;
+};
+
+class ChartOption : public ChartScreen, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(ChartOption, ClickingItShowsThatLengthsChartUnderItsTitle)
+{
+    const OptionCase& c = GetParam();
+    for (const PresidentElectChartKind& kind : PresidentElectChartKinds)
+        WriteChart(kind.FileName, {Winner(QStringLiteral("Winner of ") + QLatin1String(kind.FileName))});
+    frmPresidentElectCharts& charts = Open();
+    // Start from another chart, so a click on the one opened with changes too.
+    QTest::mouseClick(c.option == QLatin1String("optSampleCampaigns") ? charts.optTestCampaigns
+                                                                       : charts.optSampleCampaigns,
+                      Qt::LeftButton);
+
+    auto* option = charts.findChild<QRadioButton*>(QLatin1String(c.option));
+    ASSERT_TRUE(option);
+    QTest::mouseClick(option, Qt::LeftButton);
+
+    EXPECT_TRUE(option->isChecked());
+    int selected = 0;
+    for (QRadioButton* each : charts.findChildren<QRadioButton*>())
+        selected += each->isChecked() ? 1 : 0;
+    EXPECT_EQ(selected, 1) << "one option of the group is selected";
+    EXPECT_EQ(charts.lblPresidentElectChartTypeTitle->text(), QLatin1String(c.title));
+    EXPECT_EQ(charts.lblCandidatesName[0]->text(), QStringLiteral("Winner of ") + QLatin1String(c.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixCharts, ChartOption,
+    ::testing::Values(
+        OptionCase{"optSampleCampaigns", "QORCHRTA.QOR", "President-Elect Chart for Sample Campaigns"},
+        OptionCase{"optTestCampaigns", "QORCHRTB.QOR", "President-Elect Chart for Test Campaigns"},
+        OptionCase{"optPartialCampaigns", "QORCHRTC.QOR", "President-Elect Chart for Partial Campaigns"},
+        OptionCase{"optSemiCampaigns", "QORCHRTD.QOR", "President-Elect Chart for Semi-Campaigns"},
+        OptionCase{"optFullLengthCampaigns", "QORCHRTE.QOR", "President-Elect Chart for Full-Length Campaigns"},
+        OptionCase{"optTournamentCampaigns", "QORCHRTF.QOR", "President-Elect Chart for Tournament Campaigns"}),
+    [](const auto& info) { return std::string(info.param.option); });
+
+TEST_F(ChartScreen, OpensOnTheFullLengthChartAndShowsItsFirstFifteenEntries)
+{
+    QList<PresidentElectChartEntry> entries;
+    for (int i = 1; i <= 17; ++i)
+        entries << PresidentElectChartEntry{QStringLiteral("Entry %1").arg(i), i % 2 ? "D" : "X",
+                                            static_cast<std::int16_t>(400 - i), 1'000'000 * i,
+                                            static_cast<std::uint8_t>(i)};
+    WriteChart("QORCHRTE.QOR", entries);
+
+    frmPresidentElectCharts& charts = Open();
+
+    EXPECT_TRUE(charts.optFullLengthCampaigns->isChecked());
+    EXPECT_EQ(charts.lblPresidentElectChartTypeTitle->text(),
+              QStringLiteral("President-Elect Chart for Full-Length Campaigns"));
+    for (int j = 0; j < ShownChartEntries; ++j) {
+        const int entry = j + 1;
+        EXPECT_EQ(charts.lblRanking[j]->text(), QString::number(entry));
+        EXPECT_EQ(charts.lblCandidatesName[j]->text(), QStringLiteral("Entry %1").arg(entry));
+        // Any party but "D" reads as Republican.
+        EXPECT_EQ(charts.lblPoliticalParty[j]->text(), entry % 2 ? QStringLiteral("Democrat") : QStringLiteral("Republican"));
+        EXPECT_EQ(charts.lblElectoralVotes[j]->text(), QString::number(400 - entry));
+        EXPECT_EQ(charts.lblPopularVotes[j]->text(), QLocale(QLocale::English, QLocale::UnitedStates).toString(1'000'000 * entry));
+        EXPECT_EQ(charts.lblStatesCarried[j]->text(), QString::number(entry));
+    }
+}
+
+TEST_F(ChartScreen, RowsPastTheLastEntryAreEmptyAndAMissingChartShowsNone)
+{
+    WriteChart("QORCHRTA.QOR", {Winner(QStringLiteral("First")), Winner(QStringLiteral("Second"), "R", 280)});
+    frmPresidentElectCharts& charts = Open();
+    for (int j = 0; j < ShownChartEntries; ++j)
+        EXPECT_EQ(charts.lblCandidatesName[j]->text(), QString()) << "no Full-Length chart yet, row " << j;
+
+    QTest::mouseClick(charts.optSampleCampaigns, Qt::LeftButton);
+
+    EXPECT_EQ(charts.lblCandidatesName[1]->text(), QStringLiteral("Second"));
+    EXPECT_EQ(charts.lblPoliticalParty[1]->text(), QStringLiteral("Republican"));
+    for (int j = 2; j < ShownChartEntries; ++j) {
+        for (QLabel* cell : {charts.lblRanking[j], charts.lblCandidatesName[j], charts.lblPoliticalParty[j],
+                             charts.lblElectoralVotes[j], charts.lblPopularVotes[j], charts.lblStatesCarried[j]})
+            EXPECT_EQ(cell->text(), QString()) << cell->objectName().toStdString();
+    }
+}
+
+TEST_F(ChartScreen, EachSelectionReadsTheFileAgain)
+{
+    WriteChart("QORCHRTB.QOR", {Winner(QStringLiteral("Before"))});
+    frmPresidentElectCharts& charts = Open();
+    QTest::mouseClick(charts.optTestCampaigns, Qt::LeftButton);
+    ASSERT_EQ(charts.lblCandidatesName[0]->text(), QStringLiteral("Before"));
+
+    WriteChart("QORCHRTB.QOR", {Winner(QStringLiteral("After"))});
+    QTest::mouseClick(charts.optSemiCampaigns, Qt::LeftButton);
+    QTest::mouseClick(charts.optTestCampaigns, Qt::LeftButton);
+
+    EXPECT_EQ(charts.lblCandidatesName[0]->text(), QStringLiteral("After"));
+}
+
+TEST_F(ChartScreen, ADamagedChartShowsWhatCanBeRead)
+{
+    QFile chart(QDir(S.T.Folder.path()).filePath(QStringLiteral("QORCHRTE.QOR")));
+    ASSERT_TRUE(chart.open(QIODevice::WriteOnly));
+    chart.write("3\r\n\"Gov. Kept\",\"D\",300,100,20\r\n\"Cut");
+    chart.close();
+
+    frmPresidentElectCharts& charts = Open();
+
+    EXPECT_EQ(charts.lblCandidatesName[0]->text(), QStringLiteral("Gov. Kept"));
+    EXPECT_EQ(charts.lblCandidatesName[1]->text(), QString());
+}
+
+class ClosingTheChartScreen : public ChartScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingTheChartScreen, EndsTheProgramWhileThereIsNoTitleScreen)
+{
+    const bool byButton = GetParam();
+    frmPresidentElectCharts& charts = Open();
+    QSignalSpy ended(&Screens(), &ScreenRegistry::AllScreensClosed);
+
+    if (byButton)
+        QTest::mouseClick(charts.cmdOk, Qt::LeftButton);
+    else
+        charts.close();
+    Settle();
+
+    EXPECT_FALSE(Screens().IsLoaded<frmPresidentElectCharts>());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(S.T.Answerer.Asked.empty()) << "it asks nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrWindow, ClosingTheChartScreen, ::testing::Bool());
+
+} // namespace
