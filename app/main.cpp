@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     NullUiPort ui;
     GameState game(random, ui);
     RegisterAllScreens(tools, game);
-    ShowFirstScreen(tools);
+    ShowFirstScreen(tools, game);
     if (tools.Screens().Names().isEmpty())
         return 0;
     return QApplication::exec();
