@@ -86,7 +86,7 @@ void ReserveWidth(QLabel* label, const QString& widest)
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
 }
 
-}  // namespace
+} // namespace
 
 CaptionColorFrame::CaptionColorFrame(const QString& caption, QRgb captionColor, QWidget* parent)
     : QGroupBox(caption, parent), m_captionColor(captionColor)

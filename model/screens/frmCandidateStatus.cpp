@@ -38,10 +38,8 @@ struct IssueAccess {
     void (clsCandidate::*Write)(std::uint8_t);
 };
 constexpr IssueAccess Issues[CandidateFrameControls::IssueCount] = {
-    {&clsCandidate::Unemployment, &clsCandidate::SetUnemployment},
-    {&clsCandidate::Taxes, &clsCandidate::SetTaxes},
-    {&clsCandidate::NationalDebt, &clsCandidate::SetNationalDebt},
-    {&clsCandidate::DrugWar, &clsCandidate::SetDrugWar},
+    {&clsCandidate::Unemployment, &clsCandidate::SetUnemployment}, {&clsCandidate::Taxes, &clsCandidate::SetTaxes},
+    {&clsCandidate::NationalDebt, &clsCandidate::SetNationalDebt}, {&clsCandidate::DrugWar, &clsCandidate::SetDrugWar},
     {&clsCandidate::Education, &clsCandidate::SetEducation},
 };
 
@@ -49,8 +47,8 @@ constexpr IssueAccess Issues[CandidateFrameControls::IssueCount] = {
 // full treasury and health, in Washington D.C.
 void SetUpDefaultCandidate(clsCandidate& candidate)
 {
-    candidate.InitializeCandidateValues(QStringLiteral("Your Name Here"), QStringLiteral("Gov."), 8, 0, 0, 3, 0, 0,
-                                        500, 1, 4, 8, 3, 5'000'000, WashingtonDC, 0, 0, 0);
+    candidate.InitializeCandidateValues(QStringLiteral("Your Name Here"), QStringLiteral("Gov."), 8, 0, 0, 3, 0, 0, 500,
+                                        1, 4, 8, 3, 5'000'000, WashingtonDC, 0, 0, 0);
 }
 
 // Only the space character counts as a blank here.
@@ -96,12 +94,10 @@ QHBoxLayout* CentredRow(std::initializer_list<QLabel*> labels, QLabel* mark)
     return row;
 }
 
-}  // namespace
+} // namespace
 
 frmCandidateStatus::frmCandidateStatus(Toolkit& tools, GameState& game)
-    : Screen(tools),
-      m_game(game),
-      m_democratic{{}, &game.DemocraticCandidate, QStringLiteral("Democratic Candidate")},
+    : Screen(tools), m_game(game), m_democratic{{}, &game.DemocraticCandidate, QStringLiteral("Democratic Candidate")},
       m_republican{{}, &game.RepublicanCandidate, QStringLiteral("Republican Candidate")}
 {
     setWindowTitle(QStringLiteral("Candidate Status"));
@@ -109,10 +105,8 @@ frmCandidateStatus::frmCandidateStatus(Toolkit& tools, GameState& game)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Before the controls are built, so the number labels measure this font.
     setFont(QFont(QStringLiteral("Liberation Sans"), 11));
-    m_democratic.Controls =
-        BuildCandidateFrame(this, QStringLiteral("Democratic Candidate"), qRgb(255, 128, 128));
-    m_republican.Controls =
-        BuildCandidateFrame(this, QStringLiteral("Republican Candidate"), qRgb(255, 255, 255));
+    m_democratic.Controls = BuildCandidateFrame(this, QStringLiteral("Democratic Candidate"), qRgb(255, 128, 128));
+    m_republican.Controls = BuildCandidateFrame(this, QStringLiteral("Republican Candidate"), qRgb(255, 255, 255));
 
     BuildTitleBlock();
     NameDemocraticControls();
@@ -176,60 +170,60 @@ void frmCandidateStatus::BuildTitleBlock()
 
 void frmCandidateStatus::NameDemocraticControls()
 {
-    const CandidateFrameControls& c = m_democratic.Controls;
-    fraDemocraticCandidate = c.Frame;
-    cboDemocraticCandidateProfession = c.Profession;
-    txtDemocraticCandidateName = c.Name;
-    lblDemocraticUnpopularityTitle = c.UnpopularityTitle;
-    lblDemocraticUnpopularity = c.Unpopularity;
-    fraDemocraticIssues = c.Issues;
-    hsbDemocraticUnemployment = c.IssueBars[0];
-    hsbDemocraticTaxes = c.IssueBars[1];
-    hsbDemocraticNationalDebt = c.IssueBars[2];
-    hsbDemocraticDrugWar = c.IssueBars[3];
-    hsbDemocraticEducation = c.IssueBars[4];
-    lblDemocraticUnemployment = c.IssueValues[0];
-    lblDemocraticTaxes = c.IssueValues[1];
-    lblDemocraticNationalDebt = c.IssueValues[2];
-    lblDemocraticDrugWar = c.IssueValues[3];
-    lblDemocraticEducation = c.IssueValues[4];
-    lblDemocraticUnemploymentTitle = c.IssueTitles[0];
-    lblDemocraticTaxesTitle = c.IssueTitles[1];
-    lblDemocraticNationalDebtTitle = c.IssueTitles[2];
-    lblDemocraticDrugWarTitle = c.IssueTitles[3];
-    lblDemocraticEducationTitle = c.IssueTitles[4];
-    lblDemocraticTotalIssuePointsTitle = c.TotalIssuePointsTitle;
-    lblDemocraticTotalIssuePoints = c.TotalIssuePoints;
-    lblDemocraticOf32 = c.Of32;
+    NameFrameControls(m_democratic.Controls,
+                      {fraDemocraticCandidate,
+                       cboDemocraticCandidateProfession,
+                       txtDemocraticCandidateName,
+                       lblDemocraticUnpopularityTitle,
+                       lblDemocraticUnpopularity,
+                       fraDemocraticIssues,
+                       {&hsbDemocraticUnemployment, &hsbDemocraticTaxes, &hsbDemocraticNationalDebt,
+                        &hsbDemocraticDrugWar, &hsbDemocraticEducation},
+                       {&lblDemocraticUnemployment, &lblDemocraticTaxes, &lblDemocraticNationalDebt,
+                        &lblDemocraticDrugWar, &lblDemocraticEducation},
+                       {&lblDemocraticUnemploymentTitle, &lblDemocraticTaxesTitle, &lblDemocraticNationalDebtTitle,
+                        &lblDemocraticDrugWarTitle, &lblDemocraticEducationTitle},
+                       lblDemocraticTotalIssuePointsTitle,
+                       lblDemocraticTotalIssuePoints,
+                       lblDemocraticOf32});
 }
 
 void frmCandidateStatus::NameRepublicanControls()
 {
-    const CandidateFrameControls& c = m_republican.Controls;
-    fraRepublicanCandidate = c.Frame;
-    cboRepublicanCandidateProfession = c.Profession;
-    txtRepublicanCandidateName = c.Name;
-    lblRepublicanUnpopularityTitle = c.UnpopularityTitle;
-    lblRepublicanUnpopularity = c.Unpopularity;
-    fraRepublicanIssues = c.Issues;
-    hsbRepublicanUnemployment = c.IssueBars[0];
-    hsbRepublicanTaxes = c.IssueBars[1];
-    hsbRepublicanNationalDebt = c.IssueBars[2];
-    hsbRepublicanDrugWar = c.IssueBars[3];
-    hsbRepublicanEducation = c.IssueBars[4];
-    lblRepublicanUnemployment = c.IssueValues[0];
-    lblRepublicanTaxes = c.IssueValues[1];
-    lblRepublicanNationalDebt = c.IssueValues[2];
-    lblRepublicanDrugWar = c.IssueValues[3];
-    lblRepublicanEducation = c.IssueValues[4];
-    lblRepublicanUnemploymentTitle = c.IssueTitles[0];
-    lblRepublicanTaxesTitle = c.IssueTitles[1];
-    lblRepublicanNationalDebtTitle = c.IssueTitles[2];
-    lblRepublicanDrugWarTitle = c.IssueTitles[3];
-    lblRepublicanEducationTitle = c.IssueTitles[4];
-    lblRepublicanTotalIssuePointsTitle = c.TotalIssuePointsTitle;
-    lblRepublicanTotalIssuePoints = c.TotalIssuePoints;
-    lblRepublicanOf32 = c.Of32;
+    NameFrameControls(m_republican.Controls,
+                      {fraRepublicanCandidate,
+                       cboRepublicanCandidateProfession,
+                       txtRepublicanCandidateName,
+                       lblRepublicanUnpopularityTitle,
+                       lblRepublicanUnpopularity,
+                       fraRepublicanIssues,
+                       {&hsbRepublicanUnemployment, &hsbRepublicanTaxes, &hsbRepublicanNationalDebt,
+                        &hsbRepublicanDrugWar, &hsbRepublicanEducation},
+                       {&lblRepublicanUnemployment, &lblRepublicanTaxes, &lblRepublicanNationalDebt,
+                        &lblRepublicanDrugWar, &lblRepublicanEducation},
+                       {&lblRepublicanUnemploymentTitle, &lblRepublicanTaxesTitle, &lblRepublicanNationalDebtTitle,
+                        &lblRepublicanDrugWarTitle, &lblRepublicanEducationTitle},
+                       lblRepublicanTotalIssuePointsTitle,
+                       lblRepublicanTotalIssuePoints,
+                       lblRepublicanOf32});
+}
+
+void frmCandidateStatus::NameFrameControls(const CandidateFrameControls& c, const FrameControlNames& names)
+{
+    names.Frame = c.Frame;
+    names.Profession = c.Profession;
+    names.Name = c.Name;
+    names.UnpopularityTitle = c.UnpopularityTitle;
+    names.Unpopularity = c.Unpopularity;
+    names.Issues = c.Issues;
+    for (int issue = 0; issue < CandidateFrameControls::IssueCount; ++issue) {
+        *names.IssueBars[issue] = c.IssueBars[issue];
+        *names.IssueValues[issue] = c.IssueValues[issue];
+        *names.IssueTitles[issue] = c.IssueTitles[issue];
+    }
+    names.TotalIssuePointsTitle = c.TotalIssuePointsTitle;
+    names.TotalIssuePoints = c.TotalIssuePoints;
+    names.Of32 = c.Of32;
 }
 
 void frmCandidateStatus::ConnectSide(CandidateSide& side)

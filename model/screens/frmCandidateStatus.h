@@ -96,9 +96,26 @@ private:
         QString DefaultName;
     };
 
+    // The members above that name one frame's controls.
+    struct FrameControlNames {
+        QGroupBox*& Frame;
+        QComboBox*& Profession;
+        QLineEdit*& Name;
+        QLabel*& UnpopularityTitle;
+        QLabel*& Unpopularity;
+        QGroupBox*& Issues;
+        std::array<QScrollBar**, CandidateFrameControls::IssueCount> IssueBars;
+        std::array<QLabel**, CandidateFrameControls::IssueCount> IssueValues;
+        std::array<QLabel**, CandidateFrameControls::IssueCount> IssueTitles;
+        QLabel*& TotalIssuePointsTitle;
+        QLabel*& TotalIssuePoints;
+        QLabel*& Of32;
+    };
+
     void BuildTitleBlock();
     void NameDemocraticControls();
     void NameRepublicanControls();
+    static void NameFrameControls(const CandidateFrameControls& controls, const FrameControlNames& names);
     void ConnectSide(CandidateSide& side);
     void SetFocusOrder();
 

@@ -109,8 +109,8 @@ protected:
                 s.txtRepublicanCandidateName,
                 {s.hsbRepublicanUnemployment, s.hsbRepublicanTaxes, s.hsbRepublicanNationalDebt, s.hsbRepublicanDrugWar,
                  s.hsbRepublicanEducation},
-                {s.lblRepublicanUnemployment, s.lblRepublicanTaxes, s.lblRepublicanNationalDebt,
-                 s.lblRepublicanDrugWar, s.lblRepublicanEducation},
+                {s.lblRepublicanUnemployment, s.lblRepublicanTaxes, s.lblRepublicanNationalDebt, s.lblRepublicanDrugWar,
+                 s.lblRepublicanEducation},
                 s.lblRepublicanTotalIssuePoints,
                 s.lblRepublicanUnpopularity,
                 &G.Game.RepublicanCandidate};
@@ -126,7 +126,10 @@ protected:
     }
 
     // A click on one of a bar's two arrows, as the player makes it.
-    static void ClickLeftArrow(QScrollBar* bar) { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, bar->height() / 2)); }
+    static void ClickLeftArrow(QScrollBar* bar)
+    {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, bar->height() / 2));
+    }
     static void ClickRightArrow(QScrollBar* bar)
     {
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
@@ -272,9 +275,9 @@ TEST_F(CandidateStatusScreen, TheUnpopularityFollowsEveryArrowClick)
 
     // The keys move a focused bar the same way: left, up and Page Up lower it.
     side.Bars[3]->setFocus();
-    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Left, "6%"},     {Qt::Key_Up, "0%"},
-                                                    {Qt::Key_Right, "6%"},    {Qt::Key_Down, "12%"},
-                                                    {Qt::Key_PageUp, "6%"},   {Qt::Key_PageDown, "12%"}};
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Left, "6%"},   {Qt::Key_Up, "0%"},
+                                                    {Qt::Key_Right, "6%"},  {Qt::Key_Down, "12%"},
+                                                    {Qt::Key_PageUp, "6%"}, {Qt::Key_PageDown, "12%"}};
     for (const auto& [key, shown] : keys) {
         QTest::keyClick(side.Bars[3], key);
         EXPECT_EQ(side.Unpopularity->text(), QString::fromLatin1(shown)) << "key " << static_cast<int>(key);
@@ -430,12 +433,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, LeavingAnEmptyName, ::testing::ValuesIn(kEmptyNam
 TEST_F(CandidateStatusScreen, TheFocusMovesThroughBothFramesThenToStartCampaign)
 {
     frmCandidateStatus& s = ShowScreen();
-    const std::vector<QWidget*> expected = {
-        s.cboDemocraticCandidateProfession, s.txtDemocraticCandidateName, s.hsbDemocraticUnemployment,
-        s.hsbDemocraticTaxes, s.hsbDemocraticNationalDebt, s.hsbDemocraticDrugWar, s.hsbDemocraticEducation,
-        s.cboRepublicanCandidateProfession, s.txtRepublicanCandidateName, s.hsbRepublicanUnemployment,
-        s.hsbRepublicanTaxes, s.hsbRepublicanNationalDebt, s.hsbRepublicanDrugWar, s.hsbRepublicanEducation,
-        s.cmdStartCampaign, s.cboDemocraticCandidateProfession};
+    const std::vector<QWidget*> expected = {s.cboDemocraticCandidateProfession,
+                                            s.txtDemocraticCandidateName,
+                                            s.hsbDemocraticUnemployment,
+                                            s.hsbDemocraticTaxes,
+                                            s.hsbDemocraticNationalDebt,
+                                            s.hsbDemocraticDrugWar,
+                                            s.hsbDemocraticEducation,
+                                            s.cboRepublicanCandidateProfession,
+                                            s.txtRepublicanCandidateName,
+                                            s.hsbRepublicanUnemployment,
+                                            s.hsbRepublicanTaxes,
+                                            s.hsbRepublicanNationalDebt,
+                                            s.hsbRepublicanDrugWar,
+                                            s.hsbRepublicanEducation,
+                                            s.cmdStartCampaign,
+                                            s.cboDemocraticCandidateProfession};
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
     for (std::size_t step = 1; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -565,7 +578,6 @@ struct LabelRow {
     const char* Text;
     QRgb Color;
 };
-
 
 const LabelRow kLabels[] = {
     {&frmCandidateStatus::lblQ, "Q", qRgb(255, 128, 128)},
@@ -714,4 +726,4 @@ TEST(FirstScreen, IsTheSetUpScreenForAnEighteenWeekCampaign)
     EXPECT_TRUE(t.Tools.Screens().Load<frmCandidateStatus>().isVisible());
 }
 
-}  // namespace
+} // namespace
