@@ -8,9 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStringList>
-
-#include <algorithm>
 
 int main(int argc, char* argv[])
 {
@@ -30,10 +27,6 @@ int main(int argc, char* argv[])
     ScreenUiPort ui(tools);
     GameState game(random, ui);
     RegisterAllScreens(tools, game);
-    ShowFirstScreen(tools);
-    // Until the game has a first screen, there is nothing to wait for.
-    const QStringList names = tools.Screens().Names();
-    if (std::none_of(names.cbegin(), names.cend(), [&](const QString& name) { return tools.Screens().IsLoaded(name); }))
-        return 0;
+    ShowFirstScreen(tools, game);
     return QApplication::exec();
 }

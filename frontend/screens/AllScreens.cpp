@@ -15,10 +15,14 @@
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Toolkit.h"
+#include "model/screens/frmCandidateStatus.h"
 
 void RegisterAllScreens(Toolkit& tools, GameState& game)
 {
     ScreenRegistry& screens = tools.Screens();
+
+    // Candidates and states.
+    screens.Register<frmCandidateStatus>([&] { return new frmCandidateStatus(tools, game); });
 
     // The campaign screen, its notices and the end-of-week hand-over.
     screens.Register<frmCampaign>([&] { return new frmCampaign(tools, game); });
@@ -41,7 +45,13 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
     screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
 }
 
-void ShowFirstScreen(Toolkit& tools) { static_cast<void>(tools); }
+void ShowFirstScreen(Toolkit& tools, GameState& game)
+{
+    // Until the title screen lets the players choose, every campaign is the
+    // partial one of 18 weeks.
+    game.Clock.SetTotalWeeks(18);
+    tools.Screens().Show<frmCandidateStatus>();
+}
 
 void ShowTitleScreen(Toolkit& tools)
 {

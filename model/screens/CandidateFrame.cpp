@@ -1,0 +1,178 @@
+#include "model/screens/CandidateFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb ValueColor = qRgb(224, 224, 224);
+constexpr QRgb IssueTitleColor = qRgb(128, 255, 255);
+constexpr int NameBoxLength = 20;
+
+const char* const ProfessionItems[] = {"Dr.", "Jdg.", "Gen.", "Gov.", "Lwr.", "Rev.", "Sen."};
+const char* const IssueTitles[CandidateFrameControls::IssueCount] = {"Unemployment", "Taxes", "National Debt",
+                                                                     "Drug War", "Education"};
+
+QLabel* MakeBoldLabel(const QString& text, QRgb color, QWidget* parent)
+{
+    QLabel* label = MakeColoredLabel(text, color, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// Qt's scroll bars invert their arrow keys (they are built for vertical use
+// and take no focus by default). These take the focus, so their keys work as
+// on any horizontal bar: left, up and Page Up lower it; right, down and Page
+// Down raise it.
+class IssueScrollBar : public QScrollBar {
+public:
+    explicit IssueScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+};
+
+// Only the two arrow buttons show: the bar is as wide as two of them.
+QScrollBar* MakeIssueBar(QWidget* parent)
+{
+    auto* bar = new IssueScrollBar(parent);
+    bar->setRange(0, 10);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(0);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    const int extent = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    bar->setFixedSize(2 * extent, extent);
+    return bar;
+}
+
+// A number label wide enough for its largest text, so nothing beside it
+// moves while the numbers change.
+void ReserveWidth(QLabel* label, const QString& widest)
+{
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
+}
+
+} // namespace
+
+CaptionColorFrame::CaptionColorFrame(const QString& caption, QRgb captionColor, QWidget* parent)
+    : QGroupBox(caption, parent), m_captionColor(captionColor)
+{
+}
+
+void CaptionColorFrame::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // Styles take the caption's colour from one or the other.
+    option.textColor = QColor(m_captionColor);
+    option.palette.setColor(QPalette::WindowText, QColor(m_captionColor));
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+QLabel* MakeColoredLabel(const QString& text, QRgb color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(color));
+    label->setPalette(palette);
+    return label;
+}
+
+CandidateFrameControls BuildCandidateFrame(QWidget* parent, const QString& caption, QRgb captionColor)
+{
+    CandidateFrameControls c;
+    c.Frame = new CaptionColorFrame(caption, captionColor, parent);
+
+    c.Profession = new QComboBox(c.Frame);
+    for (const char* item : ProfessionItems) {
+        c.Profession->addItem(QString::fromLatin1(item));
+    }
+    // A combo box selects its first item by itself; this one starts empty.
+    c.Profession->setCurrentIndex(-1);
+    c.Name = new QLineEdit(QStringLiteral("Your Name Here"), c.Frame);
+    c.Name->setMaxLength(NameBoxLength);
+    c.Name->setMinimumWidth(c.Name->fontMetrics().horizontalAdvance(QString(NameBoxLength, QLatin1Char('W'))) / 2);
+
+    c.UnpopularityTitle = MakeBoldLabel(QStringLiteral("Unpopularity:"), qRgb(255, 192, 255), c.Frame);
+    c.Unpopularity = MakeBoldLabel(QStringLiteral("100%"), ValueColor, c.Frame);
+    ReserveWidth(c.Unpopularity, QStringLiteral("100%"));
+
+    c.Issues = new CaptionColorFrame(QStringLiteral("Issues"), qRgb(255, 192, 192), c.Frame);
+    auto* issueRows = new QGridLayout(c.Issues);
+    issueRows->setHorizontalSpacing(10);
+    issueRows->setVerticalSpacing(14);
+    for (int i = 0; i < CandidateFrameControls::IssueCount; ++i) {
+        c.IssueBars[i] = MakeIssueBar(c.Issues);
+        c.IssueValues[i] = MakeColoredLabel(QStringLiteral("10"), ValueColor, c.Issues);
+        c.IssueValues[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ReserveWidth(c.IssueValues[i], QStringLiteral("10"));
+        c.IssueTitles[i] = MakeColoredLabel(QString::fromLatin1(IssueTitles[i]), IssueTitleColor, c.Issues);
+        issueRows->addWidget(c.IssueBars[i], i, 0);
+        issueRows->addWidget(c.IssueValues[i], i, 1);
+        issueRows->addWidget(c.IssueTitles[i], i, 2);
+    }
+    issueRows->setColumnStretch(2, 1);
+
+    c.TotalIssuePointsTitle = MakeColoredLabel(QStringLiteral("Total Issue Points:"), qRgb(192, 192, 255), c.Frame);
+    c.TotalIssuePoints = MakeColoredLabel(QStringLiteral("10"), ValueColor, c.Frame);
+    c.TotalIssuePoints->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ReserveWidth(c.TotalIssuePoints, QStringLiteral("32"));
+    c.Of32 = MakeColoredLabel(QStringLiteral("of 32"), qRgb(255, 224, 192), c.Frame);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(c.Profession);
+    nameRow->addWidget(c.Name, 1);
+    auto* unpopularityRow = new QHBoxLayout;
+    unpopularityRow->addWidget(c.UnpopularityTitle);
+    unpopularityRow->addWidget(c.Unpopularity);
+    unpopularityRow->addStretch(1);
+    auto* totalRow = new QHBoxLayout;
+    totalRow->addWidget(c.TotalIssuePointsTitle);
+    totalRow->addWidget(c.TotalIssuePoints);
+    totalRow->addWidget(c.Of32);
+    totalRow->addStretch(1);
+
+    auto* column = new QVBoxLayout(c.Frame);
+    column->setSpacing(18);
+    column->addLayout(nameRow);
+    column->addLayout(unpopularityRow);
+    column->addWidget(c.Issues);
+    column->addLayout(totalRow);
+    column->addStretch(1);
+    return c;
+}
