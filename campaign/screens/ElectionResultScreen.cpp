@@ -2,7 +2,7 @@
 
 #include "campaign/ElectionWinner.h"
 #include "campaign/GameState.h"
-#include "frontend/screens/ControlNames.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/screens/ScreenPicture.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Toolkit.h"
@@ -73,10 +73,6 @@ void ElectionResultScreen::LayOut()
 
     cmdOk->setDefault(true);
     cmdOk->setMinimumWidth(100);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 16);
@@ -87,7 +83,7 @@ void ElectionResultScreen::LayOut()
     layout->addSpacing(4);
     layout->addLayout(table);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addLayout(CenteredRow(cmdOk));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/screens/NoticeScreen.h"
 
 #include "campaign/screens/ScreenLook.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/PictureBox.h"
 
 #include <QFrame>

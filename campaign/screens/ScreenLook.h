@@ -25,11 +25,4 @@ void SetWindowColors(QWidget& window, QRgb background, QRgb text);
 // a redraw that keeps a colour costs no restyling.
 void SetTextColor(QLabel& label, QRgb color);
 
-// A widget named as the game names the control, so tests and tools find it.
-template <class W> W* Named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 } // namespace ScreenLook

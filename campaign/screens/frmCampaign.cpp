@@ -7,6 +7,7 @@
 #include "campaign/GameState.h"
 #include "campaign/TurnDriver.h"
 #include "campaign/screens/ScreenLook.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/PictureBox.h"
 #include "frontend/toolkit/Toolkit.h"

@@ -2,6 +2,7 @@
 
 #include "campaign/GameState.h"
 #include "campaign/screens/ScreenLook.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/ScreenTimer.h"
 
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "campaign/screens/frmNeitherCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
-#include "frontend/screens/ControlNames.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/PictureBox.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/NumberFormats.h"

@@ -1,7 +1,7 @@
 #include "campaign/screens/frmElectionNight.h"
 
 #include "assets/Pictures.h"
-#include "frontend/screens/ControlNames.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/screens/ScreenPicture.h"
 
 #include <QHBoxLayout>
@@ -32,16 +32,12 @@ frmElectionNight::frmElectionNight(Toolkit& tools)
 
     cmdOk->setDefault(true);
     cmdOk->setMinimumWidth(100);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(16);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addLayout(CenteredRow(cmdOk));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);

@@ -5,7 +5,7 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
-#include "frontend/screens/ControlNames.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/screens/ScreenPicture.h"
 #include "frontend/toolkit/Toolkit.h"
 
@@ -47,17 +47,13 @@ frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameS
 
     cmdOk->setDefault(true);
     cmdOk->setMinimumWidth(100);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
     layout->addWidget(lblExplanation, 0, Qt::AlignHCenter);
     layout->addLayout(candidates);
-    layout->addLayout(buttons);
+    layout->addLayout(CenteredRow(cmdOk));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);

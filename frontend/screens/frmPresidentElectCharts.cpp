@@ -2,7 +2,7 @@
 
 #include "frontend/modPresidentElectChart.h"
 #include "frontend/screens/AllScreens.h"
-#include "frontend/screens/ControlNames.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/ControlEvents.h"
 #include "frontend/toolkit/Toolkit.h"
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QString>
+
+// Gives a control the name it has in the game, so tests and tools can find it
+// among the window's children by that name.
+template <class Control> Control* Named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// A named label that shows its text as it stands: a player's name that looks
+// like markup is still shown letter for letter.
+inline QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = QString())
+{
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A row with one widget in its middle, as a dialog's OK button stands.
+inline QHBoxLayout* CenteredRow(QWidget* widget)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
