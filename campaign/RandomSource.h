@@ -37,7 +37,7 @@ private:
     std::array<std::uint64_t, 4> m_s{};
 };
 
-// The production source: a Mersenne Twister reseeded from the clock. Reseeds
+// The production source: xoshiro256** reseeded from the clock. Reseeds
 // that fall within one clock tick still get distinct seeds, so two decisions
 // made in quick succession never repeat each other.
 class ClockRandomSource : public RandomSource {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int Kentucky = 16, Idaho = 13;
+constexpr int Kentucky = 16, Indiana = 13;
 
 // A campaign as START CAMPAIGN leaves it: the Republican on Sunday of week 1
 // of 4, the states as they start.
@@ -70,8 +70,8 @@ TEST(CampaignView, ColoursAndCountsEachStateBySupport)
 
     EXPECT_EQ(v.StateFillColor[Kentucky], qRgb(255, 0, 0));
     EXPECT_EQ(v.StateTitleColor[Kentucky], qRgb(255, 128, 128));
-    EXPECT_EQ(v.StateFillColor[Idaho], qRgb(255, 255, 255));
-    EXPECT_EQ(v.StateTitleColor[Idaho], qRgb(255, 255, 255));
+    EXPECT_EQ(v.StateFillColor[Indiana], qRgb(255, 255, 255));
+    EXPECT_EQ(v.StateTitleColor[Indiana], qRgb(255, 255, 255));
     for (const int undecided : {0, 1, WashingtonDC}) {
         EXPECT_EQ(v.StateFillColor[undecided], qRgb(0, 0, 255)) << undecided;
         EXPECT_EQ(v.StateTitleColor[undecided], qRgb(128, 128, 255)) << undecided;
