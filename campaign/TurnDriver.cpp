@@ -58,8 +58,15 @@ void RunTurnDriver(GameState& game)
         CheckForRandomEvents(game);
 
     // The roll may have spent a day: read the clock again.
-    if (clock.GetDayOfWeek() != WeekUsedUp)
+    if (clock.GetDayOfWeek() != WeekUsedUp) {
+        // A hospital day or a forced fund raising is shown at once: otherwise
+        // the screen would go on offering the day already spent, with the
+        // money, health and buttons from before it, and that day's journal
+        // line would never be written. The new day gets no roll of its own.
+        if (clock.GetDayOfWeek() != day)
+            game.Ui().RedrawCampaignScreen();
         return;
+    }
     const int week = clock.GetWeekNumber();
     const std::uint8_t turn = clock.GetCandidateTurn();
     if (week < N || (week == N && turn == Republican))

@@ -9,5 +9,6 @@ inline constexpr int WeekEndDelaySeconds = 3;
 // within the campaign, with no event screen up and no day action under way,
 // the event roll; then, with the clock read again, on day 8 the hand-over to
 // the other candidate or, after the Democrat's last week, election night. A
-// roll that spends the seventh day so ends the week in the same run.
+// roll that spends the seventh day so ends the week in the same run; one that
+// spends an earlier day has the screen redrawn (RedrawCampaignScreen, no roll).
 void RunTurnDriver(GameState& game);

@@ -17,6 +17,8 @@ public:
     // Redraws the campaign screen from the model (ComputeCampaignView) and
     // then runs the turn driver (RunTurnDriver).
     virtual void UpdateCampaignScreen() = 0;
+    // The same redraw without the turn driver: shows the model, rolls nothing.
+    virtual void RedrawCampaignScreen() = 0;
 
     // Shows the debate winner's notice modally: frmDemocratWinsDebate for "D",
     // frmRepublicanWinsDebate for "R".
@@ -64,6 +66,7 @@ class NullUiPort : public UiPort {
 public:
     void ClearWeeklyJournal() override {}
     void UpdateCampaignScreen() override {}
+    void RedrawCampaignScreen() override {}
     void ShowDebateWinner(const QString&) override {}
     void ShowMessage(const QString&, const QString&) override {}
     void ShowHospitalStay() override {}

@@ -40,6 +40,12 @@ void ScreenUiPort::UpdateCampaignScreen()
         campaign->UpdateCampaignScreen();
 }
 
+void ScreenUiPort::RedrawCampaignScreen()
+{
+    if (frmCampaign* campaign = LoadedCampaignScreen())
+        campaign->RedrawCampaignScreen();
+}
+
 void ScreenUiPort::ShowDebateWinner(const QString& Party)
 {
     if (Party == PartyDemocratic)

@@ -14,6 +14,7 @@ public:
 
     void ClearWeeklyJournal() override;
     void UpdateCampaignScreen() override;
+    void RedrawCampaignScreen() override;
     void ShowDebateWinner(const QString& Party) override;
     void ShowMessage(const QString& text, const QString& title) override;
     void ShowHospitalStay() override;

@@ -180,6 +180,39 @@ TEST(TurnDriverRoll, ASaturdayForcedDayEndsTheWeekInTheSameRun)
     }
 }
 
+TEST(TurnDriverRoll, AForcedDayBeforeSaturdayIsShownAtOnceWithoutASecondRoll)
+{
+    const struct {
+        const char* name;
+        bool hospital;
+        const char* notice;
+        const char* journal;
+    } rows[] = {
+        {"hospital", true, "ShowHospitalStay", "Hospital   "},
+        {"forced fund raising", false, "ShowMustFundRaise", "$ MUST! $  "},
+    };
+    for (const auto& row : rows) {
+        WeekCycle f;
+        f.SetClock(2, Democrat, 3);
+        f.Prepare(f.Democrat(), 0, 50, row.hospital ? 0 : 500, row.hospital ? 5'000'000 : 0);
+        if (row.hospital)
+            EventScript::HospitalCheck(f.Rnd, 0, 0);
+        else
+            EventScript::FundRaising(f.Rnd, 9);
+        f.WatchRedraws();
+
+        f.t.Ui.UpdateCampaignScreen();
+
+        // No draw for Wednesday is scripted: the day's own redraw rolls nothing.
+        EXPECT_TRUE(f.ScriptDone()) << row.name;
+        EXPECT_EQ(f.Game.Clock.GetDayOfWeek(), 4) << row.name;
+        // The notice's closing redraws Tuesday; the spent day is then shown.
+        const QStringList calls{"UpdateCampaignScreen", row.notice, "UpdateCampaignScreen", "RedrawCampaignScreen"};
+        EXPECT_EQ(f.t.Ui.Calls, calls) << row.name;
+        EXPECT_EQ(f.t.Ui.Journal[2], row.journal) << row.name;
+    }
+}
+
 TEST(TurnDriverRoll, NoneWhileAnEventScreenIsUp)
 {
     WeekCycle f;

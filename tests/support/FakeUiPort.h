@@ -9,7 +9,8 @@
 // Answers every request at once and records what was asked, in order. Hooks
 // let a test stand in for the screens:
 // - OnCall looks at the game at the moment of a call, as a screen would see it;
-// - Redraw is what UpdateCampaignScreen does on the real screen;
+// - Draw is what RedrawCampaignScreen does on the real screen, Redraw what
+//   UpdateCampaignScreen does;
 // - WhileShown is what a modal screen does between showing and closing;
 // - Activate is the campaign screen's activation when a modal screen closes.
 // EmulateCampaignScreen (CampaignScreenEmulation.h) sets the last three as
@@ -26,6 +27,12 @@ public:
         Record(QStringLiteral("UpdateCampaignScreen"));
         if (Redraw)
             Redraw();
+    }
+    void RedrawCampaignScreen() override
+    {
+        Record(QStringLiteral("RedrawCampaignScreen"));
+        if (Draw)
+            Draw();
     }
     void ShowDebateWinner(const QString& Party) override { Modal(QStringLiteral("ShowDebateWinner ") + Party); }
     // A message box is not a screen of the game: closing it activates nothing.
@@ -53,6 +60,7 @@ public:
 
     QStringList Calls;
     std::function<void(const QString& call)> OnCall;
+    std::function<void()> Draw;
     std::function<void()> Redraw;
     std::function<void(const QString& call)> WhileShown;
     std::function<void()> Activate;

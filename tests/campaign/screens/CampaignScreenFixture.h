@@ -9,6 +9,7 @@
 #include "campaign/screens/frmHospitalStay.h"
 #include "campaign/screens/frmMustFundRaise.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
+#include "tests/support/NoticeCloser.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/TestToolkit.h"
@@ -21,37 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// Closes every notice that comes up modally by clicking its OK button, as
-// the player would, after letting the test look at the game while it is up.
-class NoticeCloser {
-public:
-    explicit NoticeCloser(std::function<void(QWidget& notice)> whileShown = {}) : m_whileShown(std::move(whileShown))
-    {
-        m_poll.setInterval(1);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { CloseModalNotice(); });
-        m_poll.start();
-    }
-
-    // The captions of the notices closed, in order.
-    QStringList Seen;
-
-private:
-    void CloseModalNotice()
-    {
-        QWidget* notice = QApplication::activeModalWidget();
-        auto* ok = notice ? notice->findChild<QPushButton*>(QStringLiteral("cmdOk")) : nullptr;
-        if (!ok || !ok->isVisible())
-            return;
-        Seen << notice->windowTitle();
-        if (m_whileShown)
-            m_whileShown(*notice);
-        QTest::mouseClick(ok, Qt::LeftButton);
-    }
-
-    std::function<void(QWidget&)> m_whileShown;
-    QTimer m_poll;
-};
 
 // The campaign's screens on a test toolkit, played through the real screen
 // port with a scripted random source: every draw a test does not script fails

@@ -285,12 +285,13 @@ TEST_F(CampaignScreen, ForcedDaysShowTheirNoticeModallyAndSpendTheDayAfterIt)
         QString caption, journal;
         int healthAfter;
         std::int32_t treasuryAfter;
+        QString treasuryShown;
     } cases[] = {
         {"hospital stay", 0, 5'000'000, [](ScriptedRandomSource&) {}, "Hospital Stay", DayActionTexts::Hospital, 30,
-         4'500'000},
+         4'500'000, "$4,500,000"},
         {"forced fund raising", 500, 100'000,
          [](ScriptedRandomSource& rnd) { rnd.ExpectReseed().ExpectOneTo(9, 2).ExpectReseed().ExpectOneTo(10, 1); },
-         "Must Fund Raise", DayActionTexts::MustFundRaise, 490, 300'000},
+         "Must Fund Raise", DayActionTexts::MustFundRaise, 490, 300'000, "$300,000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +315,13 @@ TEST_F(CampaignScreen, ForcedDaysShowTheirNoticeModallyAndSpendTheDayAfterIt)
         EXPECT_EQ(Game.Clock.GetLastDayAction(), JournalText(c.journal));
         EXPECT_EQ(r.Health(), c.healthAfter);
         EXPECT_EQ(r.Treasury(), c.treasuryAfter);
+        // The screen shows the day spent, not the one before it: its line,
+        // the next day, the money and the actions now within reach.
+        frmCampaign& f = Campaign();
+        EXPECT_EQ(f.lblDayOfWeekAction[2]->text(), JournalText(c.journal));
+        EXPECT_EQ(f.lblDayOfWeek->text(), QStringLiteral("Wednesday").leftJustified(DayOfWeekNameWidth));
+        EXPECT_EQ(f.lblTreasury->text(), c.treasuryShown);
+        EXPECT_TRUE(f.cmdCampaign->isEnabled());
 
         T.Answerer.Expect(MessageAnswer::Yes);
         Campaign().close();
