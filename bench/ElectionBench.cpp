@@ -41,4 +41,4 @@ void BM_ElectionCountAsPlayed(benchmark::State& state)
 }
 BENCHMARK(BM_ElectionCountAsPlayed)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

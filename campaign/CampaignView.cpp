@@ -2,8 +2,8 @@
 
 #include "campaign/CampaignConstants.h"
 #include "campaign/GameState.h"
-#include "model/PartyColors.h"
 #include "model/NumberFormats.h"
+#include "model/PartyColors.h"
 
 namespace {
 struct Tally {

@@ -20,7 +20,6 @@ constexpr int IssueAboveDrawRange = 25;
 constexpr int CampaignWeight = 3;
 constexpr int CurrentSupportBonus = 40;
 
-
 // Every draw of the count comes straight after its own reseed.
 int FreshDraw(RandomSource& random, int range)
 {
@@ -31,11 +30,16 @@ int FreshDraw(RandomSource& random, int range)
 std::uint8_t IssuePosition(const clsCandidate& candidate, int issueNumber)
 {
     switch (issueNumber) {
-    case IssueUnemployment: return candidate.Unemployment();
-    case IssueTaxes: return candidate.Taxes();
-    case IssueNationalDebt: return candidate.NationalDebt();
-    case IssueDrugWar: return candidate.DrugWar();
-    default: return candidate.Education();
+    case IssueUnemployment:
+        return candidate.Unemployment();
+    case IssueTaxes:
+        return candidate.Taxes();
+    case IssueNationalDebt:
+        return candidate.NationalDebt();
+    case IssueDrugWar:
+        return candidate.DrugWar();
+    default:
+        return candidate.Education();
     }
 }
 
@@ -62,7 +66,7 @@ QString PartyName(const QString& code, const QString& otherwise)
     return otherwise;
 }
 
-}  // namespace
+} // namespace
 
 ElectionStateLabels DescribeStateForElection(const StateTable& states, int stateIndex)
 {

@@ -47,10 +47,10 @@ struct StateScores {
 
 // The four state labels of the count screen for one state.
 struct ElectionStateLabels {
-    QString CurrentState;        // the name, 15 wide
-    QString HasBeenSupporting;   // "Democrat", "Republican" or "Undecided"
-    QString ElectoralValue;      // decimal
-    QString PoliticalTendency;   // "Democrat", "Republican" or "Either Party"
+    QString CurrentState;      // the name, 15 wide
+    QString HasBeenSupporting; // "Democrat", "Republican" or "Undecided"
+    QString ElectoralValue;    // decimal
+    QString PoliticalTendency; // "Democrat", "Republican" or "Either Party"
 };
 ElectionStateLabels DescribeStateForElection(const StateTable& states, int stateIndex);
 

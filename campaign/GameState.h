@@ -53,10 +53,7 @@ public:
     std::uint8_t LastSavedSlot = 0;
 
     // The candidate of a turn: 0 the Democrat, anything else the Republican.
-    clsCandidate& CandidateOfTurn(std::uint8_t turn)
-    {
-        return turn == 0 ? DemocraticCandidate : RepublicanCandidate;
-    }
+    clsCandidate& CandidateOfTurn(std::uint8_t turn) { return turn == 0 ? DemocraticCandidate : RepublicanCandidate; }
 
 private:
     RandomSource* m_random;

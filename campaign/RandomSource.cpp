@@ -11,8 +11,11 @@ std::uint64_t SplitMix64(std::uint64_t& x)
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-}  // namespace
+std::uint64_t Rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+} // namespace
 
 void Xoshiro256::Seed(std::uint64_t seed)
 {
@@ -49,6 +52,12 @@ void ClockRandomSource::Reseed()
     m_engine.Seed(tick ^ Rotl(m_reseedsInTick * 0xD1B54A32D192ED03ULL, 32));
 }
 
-double ClockRandomSource::Uniform() { return UniformFromBits(m_engine()); }
+double ClockRandomSource::Uniform()
+{
+    return UniformFromBits(m_engine());
+}
 
-double SeededRandomSource::Uniform() { return UniformFromBits(m_engine()); }
+double SeededRandomSource::Uniform()
+{
+    return UniformFromBits(m_engine());
+}

@@ -20,7 +20,10 @@ QString CampaignClock::GetDayOfWeekName() const
     return FixedWidth(QString::fromLatin1(DayNames[DayOfWeek - 1]), DayOfWeekNameWidth);
 }
 
-void CampaignClock::SetLastDayAction(const QString& text) { LastDayAction = FixedWidth(text, LastDayActionWidth); }
+void CampaignClock::SetLastDayAction(const QString& text)
+{
+    LastDayAction = FixedWidth(text, LastDayActionWidth);
+}
 
 void InitializeCampaignClock(GameState& game)
 {

@@ -11,22 +11,22 @@ namespace {
 constexpr double ZeroScoreWinnerShare = 0.51;
 
 void AwardState(GameState& game, ElectionMap& map, std::uint8_t stateIndex, QRgb borderColor, const QString& party,
-                QRgb fillColor, std::int16_t winnerScore, std::int16_t loserScore,
-                std::int16_t& winnerElectoralVotes, std::int32_t& winnerPopularVotes,
-                std::uint8_t& winnerStatesCarried, std::int32_t& loserPopularVotes)
+                QRgb fillColor, std::int16_t winnerScore, std::int16_t loserScore, std::int16_t& winnerElectoralVotes,
+                std::int32_t& winnerPopularVotes, std::uint8_t& winnerStatesCarried, std::int32_t& loserPopularVotes)
 {
     game.States.SetStateCurrentlySupporting(stateIndex, party);
     map.FillState(stateIndex, fillColor, borderColor);
 
     const std::int32_t votesCast = game.States.GetStatePopularVotes(stateIndex);
     const std::int32_t winnerVotes = WinnerShareOfVotes(votesCast, winnerScore, loserScore);
-    winnerElectoralVotes = static_cast<std::int16_t>(winnerElectoralVotes + game.States.GetStateElectoralVotes(stateIndex));
+    winnerElectoralVotes =
+        static_cast<std::int16_t>(winnerElectoralVotes + game.States.GetStateElectoralVotes(stateIndex));
     winnerPopularVotes += winnerVotes;
     winnerStatesCarried = static_cast<std::uint8_t>(winnerStatesCarried + 1);
     loserPopularVotes += votesCast - winnerVotes;
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t WinnerShareOfVotes(std::int32_t votesCast, std::int16_t winnerScore, std::int16_t loserScore)
 {

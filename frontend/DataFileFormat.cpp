@@ -10,7 +10,10 @@ namespace {
 constexpr char Quote = '"';
 constexpr char Comma = ',';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // Plain decimal with an optional leading minus, and nothing else.
 std::optional<std::int64_t> ParseDecimal(QByteArrayView text)
@@ -28,12 +31,12 @@ std::optional<std::int64_t> ParseDecimal(QByteArrayView text)
         if (c < '0' || c > '9')
             return std::nullopt;
         value = value * 10 + (c - '0');
-        if (value > limit)  // beyond every type a file holds; also stops overflow
+        if (value > limit) // beyond every type a file holds; also stops overflow
             return std::nullopt;
     }
     return negative ? -value : value;
 }
-}  // namespace
+} // namespace
 
 DataFileWriter& DataFileWriter::String(const QString& text)
 {
@@ -90,7 +93,7 @@ std::optional<QByteArrayView> DataLineReader::UnquotedItem()
 {
     SkipBlanks();
     if (m_pos == m_line.size() && !m_commaPending)
-        return std::nullopt;  // no item left on the line
+        return std::nullopt; // no item left on the line
     const qsizetype start = m_pos;
     while (m_pos < m_line.size() && m_line[m_pos] != Comma)
         ++m_pos;

@@ -28,7 +28,7 @@ bool Beats(const PresidentElectChartEntry& newcomer, const PresidentElectChartEn
     return newcomer.StatesCarried > entry.StatesCarried;
 }
 
-}  // namespace
+} // namespace
 
 const PresidentElectChartKind* PresidentElectChartOfLength(int totalWeeks)
 {

@@ -9,8 +9,8 @@
 
 // One winner in a President-Elect chart.
 struct PresidentElectChartEntry {
-    QString CandidateName;  // profession, a blank, name
-    QString Party;          // "D" or "R"
+    QString CandidateName; // profession, a blank, name
+    QString Party;         // "D" or "R"
     std::int16_t ElectoralVotes = 0;
     std::int32_t PopularVotes = 0;
     std::uint8_t StatesCarried = 0;
@@ -18,9 +18,9 @@ struct PresidentElectChartEntry {
     bool operator==(const PresidentElectChartEntry&) const = default;
 };
 
-inline constexpr int MaximumChartEntries = 17;  // kept in a file
-inline constexpr int RankedChartEntries = 16;   // competing with a newcomer
-inline constexpr int ShownChartEntries = 15;    // on the chart screen
+inline constexpr int MaximumChartEntries = 17; // kept in a file
+inline constexpr int RankedChartEntries = 16;  // competing with a newcomer
+inline constexpr int ShownChartEntries = 15;   // on the chart screen
 
 // The chart of one campaign length.
 struct PresidentElectChartKind {

@@ -20,7 +20,7 @@ QList<PresidentElectChartEntry> ReadChartEntries(const QString& path)
     return ParsePresidentElectChart(*bytes).Entries;
 }
 
-}  // namespace
+} // namespace
 
 QString PresidentElectChartPath(const QString& programFolder, const PresidentElectChartKind& chart)
 {

@@ -9,4 +9,7 @@ inline QString FixedWidth(const QString& text, int width)
 }
 
 // A fixed-width text that was never written holds NUL characters.
-inline QString NulText(int width) { return QString(width, QChar(0)); }
+inline QString NulText(int width)
+{
+    return QString(width, QChar(0));
+}

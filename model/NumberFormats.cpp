@@ -9,9 +9,21 @@ QString Grouped(std::int64_t value)
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(static_cast<qlonglong>(value));
 }
-}  // namespace
+} // namespace
 
-QString FormatTreasury(std::int64_t dollars) { return Grouped(dollars); }
-QString FormatFare(std::int64_t dollars) { return QLatin1Char('$') + Grouped(dollars); }
-QString FormatVotes(std::int64_t votes) { return Grouped(votes); }
-QString FormatCampaigns(std::int64_t campaigns) { return Grouped(campaigns); }
+QString FormatTreasury(std::int64_t dollars)
+{
+    return Grouped(dollars);
+}
+QString FormatFare(std::int64_t dollars)
+{
+    return QLatin1Char('$') + Grouped(dollars);
+}
+QString FormatVotes(std::int64_t votes)
+{
+    return Grouped(votes);
+}
+QString FormatCampaigns(std::int64_t campaigns)
+{
+    return Grouped(campaigns);
+}

@@ -15,9 +15,9 @@ enum IssueNumber : std::uint8_t {
 struct ProfessionPreset {
     const char* title;
     std::uint8_t highIssue;
-    std::uint8_t highPosition;  // also the lowest high position that costs nothing
+    std::uint8_t highPosition; // also the lowest high position that costs nothing
     std::uint8_t lowIssue;
-    std::uint8_t lowPosition;   // also the highest low position that costs nothing
+    std::uint8_t lowPosition; // also the highest low position that costs nothing
 };
 
 // In the order ChangeProfession tests the titles.

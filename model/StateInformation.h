@@ -13,19 +13,19 @@ inline const QString PartyUndecided = QStringLiteral("U");
 
 // One state's record. The fixed-width texts are held at full width.
 struct StateInformation {
-    QString Name;          // 15 characters
-    QString Capital;       // 15
-    QString Nickname;      // 30
-    QString Flower;        // 30
+    QString Name;     // 15 characters
+    QString Capital;  // 15
+    QString Nickname; // 30
+    QString Flower;   // 30
     std::uint8_t ElectoralVotes = 0;
     std::int32_t PopularVotes = 0;
-    QString CurrentlySupporting;  // 1
+    QString CurrentlySupporting; // 1
     std::uint8_t UnemploymentConcern = 0;
     std::uint8_t TaxesConcern = 0;
     std::uint8_t NationalDebtConcern = 0;
     std::uint8_t DrugWarConcern = 0;
     std::uint8_t EducationConcern = 0;
-    QString PoliticalTendency;  // 1
+    QString PoliticalTendency; // 1
     std::int16_t DemocraticCampaignsInState = 0;
     std::int16_t RepublicanCampaignsInState = 0;
 };

@@ -4,14 +4,16 @@
 
 #include <algorithm>
 
-void clsCandidate::InitializeCandidateValues(
-    const QString& l_tNameInit, const QString& l_tProfessionInit, std::uint8_t l_bUnemploymentInit,
-    std::uint8_t l_bTaxesInit, std::uint8_t l_bNationalDebtInit, std::uint8_t l_bDrugWarInit,
-    std::uint8_t l_bEducationInit, std::uint8_t l_bUnpopularityInit, std::int16_t l_iHealthInit,
-    std::uint8_t l_bPopularIssueHighInit, std::uint8_t l_bPopularIssueLowInit,
-    std::uint8_t l_bPreferredIssueHighValueInit, std::uint8_t l_bPreferredIssueLowValueInit,
-    std::int32_t l_lTreasuryInit, std::uint8_t l_bResidingState, std::int16_t l_iElectoralVotes,
-    std::int32_t l_lPopularVotes, std::uint8_t l_bStatesCarriedInElection)
+void clsCandidate::InitializeCandidateValues(const QString& l_tNameInit, const QString& l_tProfessionInit,
+                                             std::uint8_t l_bUnemploymentInit, std::uint8_t l_bTaxesInit,
+                                             std::uint8_t l_bNationalDebtInit, std::uint8_t l_bDrugWarInit,
+                                             std::uint8_t l_bEducationInit, std::uint8_t l_bUnpopularityInit,
+                                             std::int16_t l_iHealthInit, std::uint8_t l_bPopularIssueHighInit,
+                                             std::uint8_t l_bPopularIssueLowInit,
+                                             std::uint8_t l_bPreferredIssueHighValueInit,
+                                             std::uint8_t l_bPreferredIssueLowValueInit, std::int32_t l_lTreasuryInit,
+                                             std::uint8_t l_bResidingState, std::int16_t l_iElectoralVotes,
+                                             std::int32_t l_lPopularVotes, std::uint8_t l_bStatesCarriedInElection)
 {
     m_Name = l_tNameInit;
     m_Profession = l_tProfessionInit;
@@ -43,19 +45,31 @@ void clsCandidate::ApplyIssueWrite(std::uint8_t& issue, std::uint8_t value)
         issue = static_cast<std::uint8_t>(std::max(0, issue - (total - MaximumIssuePoints)));
 }
 
-void clsCandidate::SetDrugWar(std::uint8_t l_bNewDrugWar) { ApplyIssueWrite(m_DrugWar, l_bNewDrugWar); }
-void clsCandidate::SetEducation(std::uint8_t l_bNewEducation) { ApplyIssueWrite(m_Education, l_bNewEducation); }
+void clsCandidate::SetDrugWar(std::uint8_t l_bNewDrugWar)
+{
+    ApplyIssueWrite(m_DrugWar, l_bNewDrugWar);
+}
+void clsCandidate::SetEducation(std::uint8_t l_bNewEducation)
+{
+    ApplyIssueWrite(m_Education, l_bNewEducation);
+}
 void clsCandidate::SetNationalDebt(std::uint8_t l_bNewNationalDebt)
 {
     ApplyIssueWrite(m_NationalDebt, l_bNewNationalDebt);
 }
-void clsCandidate::SetTaxes(std::uint8_t l_bNewTaxes) { ApplyIssueWrite(m_Taxes, l_bNewTaxes); }
+void clsCandidate::SetTaxes(std::uint8_t l_bNewTaxes)
+{
+    ApplyIssueWrite(m_Taxes, l_bNewTaxes);
+}
 void clsCandidate::SetUnemployment(std::uint8_t l_bNewUnemployment)
 {
     ApplyIssueWrite(m_Unemployment, l_bNewUnemployment);
 }
 
-void clsCandidate::SetHealth(std::int16_t l_iNewHealth) { m_Health = std::min(l_iNewHealth, MaximumHealth); }
+void clsCandidate::SetHealth(std::int16_t l_iNewHealth)
+{
+    m_Health = std::min(l_iNewHealth, MaximumHealth);
+}
 void clsCandidate::SetTreasury(std::int32_t l_lNewTreasury)
 {
     m_Treasury = std::min(l_lNewTreasury, MaximumTreasury);
@@ -68,12 +82,18 @@ void clsCandidate::SetUnpopularity(std::uint8_t l_bNewUnpopularity)
 std::uint8_t* clsCandidate::IssueField(int issueNumber)
 {
     switch (issueNumber) {
-    case IssueUnemployment: return &m_Unemployment;
-    case IssueTaxes: return &m_Taxes;
-    case IssueNationalDebt: return &m_NationalDebt;
-    case IssueDrugWar: return &m_DrugWar;
-    case IssueEducation: return &m_Education;
-    default: return nullptr;
+    case IssueUnemployment:
+        return &m_Unemployment;
+    case IssueTaxes:
+        return &m_Taxes;
+    case IssueNationalDebt:
+        return &m_NationalDebt;
+    case IssueDrugWar:
+        return &m_DrugWar;
+    case IssueEducation:
+        return &m_Education;
+    default:
+        return nullptr;
     }
 }
 
@@ -94,12 +114,11 @@ void clsCandidate::ChangeProfession()
 }
 
 namespace {
-template <typename T>
-T Clamped(long long value, long long floor, long long cap)
+template <typename T> T Clamped(long long value, long long floor, long long cap)
 {
     return static_cast<T>(std::clamp(value, floor, cap));
 }
-}  // namespace
+} // namespace
 
 // Amounts are combined in a wider type first, so no amount can wrap the field
 // before its floor or cap applies.
@@ -121,13 +140,11 @@ void clsCandidate::Treasury_Increase(std::int32_t l_lAmount)
 }
 void clsCandidate::Unpopularity_Decrease(std::uint8_t l_bAmount)
 {
-    m_Unpopularity =
-        Clamped<std::uint8_t>(static_cast<long long>(m_Unpopularity) - l_bAmount, 0, MaximumUnpopularity);
+    m_Unpopularity = Clamped<std::uint8_t>(static_cast<long long>(m_Unpopularity) - l_bAmount, 0, MaximumUnpopularity);
 }
 void clsCandidate::Unpopularity_Increase(std::uint8_t l_bAmount)
 {
-    m_Unpopularity =
-        Clamped<std::uint8_t>(static_cast<long long>(m_Unpopularity) + l_bAmount, 0, MaximumUnpopularity);
+    m_Unpopularity = Clamped<std::uint8_t>(static_cast<long long>(m_Unpopularity) + l_bAmount, 0, MaximumUnpopularity);
 }
 
 std::uint8_t clsCandidate::CalculateUnpopularityFromCandidateStatus()

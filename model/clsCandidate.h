@@ -20,12 +20,10 @@ public:
                                    std::uint8_t l_bNationalDebtInit, std::uint8_t l_bDrugWarInit,
                                    std::uint8_t l_bEducationInit, std::uint8_t l_bUnpopularityInit,
                                    std::int16_t l_iHealthInit, std::uint8_t l_bPopularIssueHighInit,
-                                   std::uint8_t l_bPopularIssueLowInit,
-                                   std::uint8_t l_bPreferredIssueHighValueInit,
-                                   std::uint8_t l_bPreferredIssueLowValueInit,
-                                   std::int32_t l_lTreasuryInit, std::uint8_t l_bResidingState,
-                                   std::int16_t l_iElectoralVotes, std::int32_t l_lPopularVotes,
-                                   std::uint8_t l_bStatesCarriedInElection);
+                                   std::uint8_t l_bPopularIssueLowInit, std::uint8_t l_bPreferredIssueHighValueInit,
+                                   std::uint8_t l_bPreferredIssueLowValueInit, std::int32_t l_lTreasuryInit,
+                                   std::uint8_t l_bResidingState, std::int16_t l_iElectoralVotes,
+                                   std::int32_t l_lPopularVotes, std::uint8_t l_bStatesCarriedInElection);
 
     std::uint8_t DrugWar() const { return m_DrugWar; }
     std::uint8_t Education() const { return m_Education; }
@@ -47,7 +45,7 @@ public:
     void SetDrugWar(std::uint8_t l_bNewDrugWar);
     void SetEducation(std::uint8_t l_bNewEducation);
     void SetElectoralVotes(std::int16_t l_iNewElectoralVotes) { m_ElectoralVotes = l_iNewElectoralVotes; }
-    void SetHealth(std::int16_t l_iNewHealth);  // cut to 500, no floor
+    void SetHealth(std::int16_t l_iNewHealth); // cut to 500, no floor
     void SetName(const QString& l_tNewName) { m_Name = l_tNewName; }
     void SetNationalDebt(std::uint8_t l_bNewNationalDebt);
     void SetPopularVotes(std::int32_t l_lNewPopularVotes) { m_PopularVotes = l_lNewPopularVotes; }
@@ -59,9 +57,9 @@ public:
         m_StatesCarriedInElection = l_bNewStatesCarriedInElection;
     }
     void SetTaxes(std::uint8_t l_bNewTaxes);
-    void SetTreasury(std::int32_t l_lNewTreasury);  // cut to 5,000,000, no floor
+    void SetTreasury(std::int32_t l_lNewTreasury); // cut to 5,000,000, no floor
     void SetUnemployment(std::uint8_t l_bNewUnemployment);
-    void SetUnpopularity(std::uint8_t l_bNewUnpopularity);  // cut to 100
+    void SetUnpopularity(std::uint8_t l_bNewUnpopularity); // cut to 100
 
     // Zeroes the five positions and applies the preset of the current
     // profession; an unknown title leaves the expectations as they were.

@@ -156,12 +156,18 @@ void StateTable::SetRepublicanCampaignsInState(int index, std::int16_t count)
 std::uint8_t StateTable::GetStateIssueConcern(int index, int issueNumber) const
 {
     switch (issueNumber) {
-    case 1: return GetStateUnemploymentConcern(index);
-    case 2: return GetStateTaxesConcern(index);
-    case 3: return GetStateNationalDebtConcern(index);
-    case 4: return GetStateDrugWarConcern(index);
-    case 5: return GetStateEducationConcern(index);
-    default: return 0;
+    case 1:
+        return GetStateUnemploymentConcern(index);
+    case 2:
+        return GetStateTaxesConcern(index);
+    case 3:
+        return GetStateNationalDebtConcern(index);
+    case 4:
+        return GetStateDrugWarConcern(index);
+    case 5:
+        return GetStateEducationConcern(index);
+    default:
+        return 0;
     }
 }
 

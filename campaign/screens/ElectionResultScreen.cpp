@@ -2,9 +2,9 @@
 
 #include "campaign/ElectionWinner.h"
 #include "campaign/GameState.h"
-#include "frontend/toolkit/Controls.h"
 #include "frontend/screens/ScreenPicture.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/NumberFormats.h"
 
@@ -32,8 +32,8 @@ ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, cons
       lblRepublicanStatesCarried(NewLabel(this, "lblRepublicanStatesCarried")),
       linDivision(Named(new QFrame(this), "linDivision")),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")),
-      m_headline(NewLabel(this, texts.HeadlineName, texts.Headline)), m_line(NewLabel(this, texts.LineName, texts.Line)),
-      m_game(game)
+      m_headline(NewLabel(this, texts.HeadlineName, texts.Headline)),
+      m_line(NewLabel(this, texts.LineName, texts.Line)), m_game(game)
 {
     setWindowTitle(texts.Caption);
     LayOut();
@@ -101,8 +101,8 @@ void ElectionResultScreen::FillResultTable()
 
 void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
 {
-    const clsCandidate& c = winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate
-                                                                               : m_game.RepublicanCandidate;
+    const clsCandidate& c =
+        winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate : m_game.RepublicanCandidate;
     m_line->setText(c.Profession() + QLatin1Char(' ') + c.Name() + QStringLiteral(" is our new President-Elect"));
     FillResultTable();
     AddElectionWinnerToChart(m_game, Tools().ProgramFolder(), winner);

@@ -142,8 +142,8 @@ void frmCampaign::BuildSupportComparison()
         Title(body, QStringLiteral("lblUndecidedPoliticalSupportComparisonTitle"), QStringLiteral("Undecided:"));
     lblDemocraticPoliticalSupportComparisonGraph =
         MakeLabel(body, QStringLiteral("lblDemocraticPoliticalSupportComparisonGraph"), QString(), DemocraticFillColor);
-    lblRepublicanPoliticalSupportComparisonGraph = MakeLabel(
-        body, QStringLiteral("lblRepublicanPoliticalSupportComparisonGraph"), QString(), RepublicanFillColor);
+    lblRepublicanPoliticalSupportComparisonGraph =
+        MakeLabel(body, QStringLiteral("lblRepublicanPoliticalSupportComparisonGraph"), QString(), RepublicanFillColor);
     lblUndecidedPoliticalSupportComparisonGraph =
         MakeLabel(body, QStringLiteral("lblUndecidedPoliticalSupportComparisonGraph"), QString(), UndecidedLabelColor);
     lblDemocraticPoliticalSupportComparisonPercentage =
@@ -174,8 +174,8 @@ void frmCampaign::BuildSupportComparison()
 
 void frmCampaign::BuildSupportMap()
 {
-    fraStatePoliticalSupportMap = Frame(this, QStringLiteral("fraStatePoliticalSupportMap"),
-                                        QStringLiteral("State Political Support Map"));
+    fraStatePoliticalSupportMap =
+        Frame(this, QStringLiteral("fraStatePoliticalSupportMap"), QStringLiteral("State Political Support Map"));
     auto* layout = new QVBoxLayout(fraStatePoliticalSupportMap);
     layout->setContentsMargins(8, 4, 8, 8);
     picStatePoliticalSupportMap =
@@ -240,8 +240,7 @@ void frmCampaign::BuildWeeklyJournal()
     QWidget* body = FrameBody(fraWeeklyJournal);
     auto* grid = new QGridLayout(body);
     for (int day = 0; day < 7; ++day) {
-        lblDayOfWeekTitle[day] =
-            Title(body, Indexed("lblDayOfWeekTitle", day), QString::fromLatin1(DayTitles[day]));
+        lblDayOfWeekTitle[day] = Title(body, Indexed("lblDayOfWeekTitle", day), QString::fromLatin1(DayTitles[day]));
         // Replaced before the screen is first seen: cleared at a campaign's
         // start, written by a load.
         lblDayOfWeekAction[day] =
@@ -312,8 +311,8 @@ void frmCampaign::BuildPollResults()
 
 void frmCampaign::BuildSupportStatus()
 {
-    fraStatePoliticalSupportStatus = Frame(this, QStringLiteral("fraStatePoliticalSupportStatus"),
-                                           QStringLiteral("State Political Support Status"));
+    fraStatePoliticalSupportStatus =
+        Frame(this, QStringLiteral("fraStatePoliticalSupportStatus"), QStringLiteral("State Political Support Status"));
     auto* layout = new QVBoxLayout(fraStatePoliticalSupportStatus);
     layout->setContentsMargins(8, 4, 8, 4);
     auto* body = new QWidget(fraStatePoliticalSupportStatus);
@@ -480,8 +479,8 @@ void frmCampaign::ShowWeekEnd()
     Refresh();
     lblDayOfWeek->setText(QStringLiteral("<END>"));
     SetHourglass(true);
-    for (QPushButton* button : {cmdCampaign, cmdTravel, cmdFundRaise, cmdRest, cmdDebate, cmdPublicService,
-                                cmdResearch, cmdGameOptions})
+    for (QPushButton* button :
+         {cmdCampaign, cmdTravel, cmdFundRaise, cmdRest, cmdDebate, cmdPublicService, cmdResearch, cmdGameOptions})
         button->setEnabled(false);
 }
 

@@ -63,8 +63,8 @@ frmElection::frmElection(Toolkit& tools, GameState& game)
       lblPoliticalTendency(NewLabel(fraElectionData, "lblPoliticalTendency")),
       lblElectoralValue(NewLabel(fraElectionData, "lblElectoralValue")),
       linCurrentStateBorder(NewLine(fraElectionData, "linCurrentStateBorder", QFrame::VLine)),
-      fraCandidateElectionStatus(Named(new QGroupBox(QStringLiteral("Candidate Election Status"), this),
-                                       "fraCandidateElectionStatus")),
+      fraCandidateElectionStatus(
+          Named(new QGroupBox(QStringLiteral("Candidate Election Status"), this), "fraCandidateElectionStatus")),
       lblCandidate(NewLabel(fraCandidateElectionStatus, "lblCandidate", QStringLiteral("Candidate"))),
       lblElectoralVotesTitle(
           NewLabel(fraCandidateElectionStatus, "lblElectoralVotesTitle", QStringLiteral("Electoral Votes"))),
@@ -233,9 +233,17 @@ void frmElection::ShowResultScreen(ElectionResult result)
 {
     ScreenRegistry& screens = Tools().Screens();
     switch (result) {
-    case ElectionResult::DemocraticCandidateWins: screens.Show<frmDemocraticCandidateWinsElection>(); break;
-    case ElectionResult::RepublicanCandidateWins: screens.Show<frmRepublicanCandidateWinsElection>(); break;
-    case ElectionResult::SenatePicksPresidentElect: screens.Show<frmSenatePicksPresidentElect>(); break;
-    case ElectionResult::NeitherCandidateWins: screens.Show<frmNeitherCandidateWinsElection>(); break;
+    case ElectionResult::DemocraticCandidateWins:
+        screens.Show<frmDemocraticCandidateWinsElection>();
+        break;
+    case ElectionResult::RepublicanCandidateWins:
+        screens.Show<frmRepublicanCandidateWinsElection>();
+        break;
+    case ElectionResult::SenatePicksPresidentElect:
+        screens.Show<frmSenatePicksPresidentElect>();
+        break;
+    case ElectionResult::NeitherCandidateWins:
+        screens.Show<frmNeitherCandidateWinsElection>();
+        break;
     }
 }

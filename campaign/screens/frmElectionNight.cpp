@@ -1,8 +1,8 @@
 #include "campaign/screens/frmElectionNight.h"
 
 #include "assets/Pictures.h"
-#include "frontend/toolkit/Controls.h"
 #include "frontend/screens/ScreenPicture.h"
+#include "frontend/toolkit/Controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +11,8 @@
 
 frmElectionNight::frmElectionNight(Toolkit& tools)
     : Screen(tools), lblElectionNight(NewLabel(this, "lblElectionNight", QStringLiteral("Election Night!"))),
-      picDemocraticCandidate(
-          Named(NewPictureBox(this, Pictures::DemocraticCandidate, 2), "picDemocraticCandidate")),
-      picRepublicanCandidate(
-          Named(NewPictureBox(this, Pictures::RepublicanCandidate, 2), "picRepublicanCandidate")),
+      picDemocraticCandidate(Named(NewPictureBox(this, Pictures::DemocraticCandidate, 2), "picDemocraticCandidate")),
+      picRepublicanCandidate(Named(NewPictureBox(this, Pictures::RepublicanCandidate, 2), "picRepublicanCandidate")),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk"))
 {
     setWindowTitle(QStringLiteral("Election Night"));

@@ -5,8 +5,8 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
-#include "frontend/toolkit/Controls.h"
 #include "frontend/screens/ScreenPicture.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/Toolkit.h"
 
 #include <QHBoxLayout>
@@ -21,10 +21,8 @@ frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameS
                                              "the U.S. Senate must decide which candidate will become the "
                                              "President-Elect."))),
       lblQuestionMark(NewLabel(this, "lblQuestionMark", QStringLiteral("?"))),
-      picDemocraticCandidate(
-          Named(NewPictureBox(this, Pictures::DemocraticCandidate, 2), "picDemocraticCandidate")),
-      picRepublicanCandidate(
-          Named(NewPictureBox(this, Pictures::RepublicanCandidate, 2), "picRepublicanCandidate")),
+      picDemocraticCandidate(Named(NewPictureBox(this, Pictures::DemocraticCandidate, 2), "picDemocraticCandidate")),
+      picRepublicanCandidate(Named(NewPictureBox(this, Pictures::RepublicanCandidate, 2), "picRepublicanCandidate")),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")), m_game(game)
 {
     setWindowTitle(QStringLiteral("Senate Picks President-Elect"));

@@ -4,14 +4,14 @@
 #include "campaign/screens/frmCampaign.h"
 #include "campaign/screens/frmCandidateAlternation.h"
 #include "campaign/screens/frmDemocratWinsDebate.h"
-#include "campaign/screens/frmHospitalStay.h"
-#include "campaign/screens/frmMustFundRaise.h"
-#include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmElection.h"
 #include "campaign/screens/frmElectionNight.h"
+#include "campaign/screens/frmHospitalStay.h"
+#include "campaign/screens/frmMustFundRaise.h"
 #include "campaign/screens/frmNeitherCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
+#include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Toolkit.h"
@@ -39,8 +39,7 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
         [&] { return new frmDemocraticCandidateWinsElection(tools, game); });
     screens.Register<frmRepublicanCandidateWinsElection>(
         [&] { return new frmRepublicanCandidateWinsElection(tools, game); });
-    screens.Register<frmNeitherCandidateWinsElection>(
-        [&] { return new frmNeitherCandidateWinsElection(tools, game); });
+    screens.Register<frmNeitherCandidateWinsElection>([&] { return new frmNeitherCandidateWinsElection(tools, game); });
     screens.Register<frmSenatePicksPresidentElect>([&] { return new frmSenatePicksPresidentElect(tools, game); });
     screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
 }

@@ -2,8 +2,8 @@
 
 #include "frontend/modPresidentElectChart.h"
 #include "frontend/screens/AllScreens.h"
-#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/ControlEvents.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/Toolkit.h"
 
 #include <QFrame>
@@ -32,8 +32,7 @@ frmPresidentElectCharts::frmPresidentElectCharts(Toolkit& tools)
     : Screen(tools),
       optSampleCampaigns(NewOption(this, "optSampleCampaigns", QStringLiteral("&Sample Campaigns (4 Weeks)"))),
       optTestCampaigns(NewOption(this, "optTestCampaigns", QStringLiteral("&Test Campaigns (9 Weeks)"))),
-      optPartialCampaigns(
-          NewOption(this, "optPartialCampaigns", QStringLiteral("&Partial Campaigns (18 Weeks)"))),
+      optPartialCampaigns(NewOption(this, "optPartialCampaigns", QStringLiteral("&Partial Campaigns (18 Weeks)"))),
       optSemiCampaigns(NewOption(this, "optSemiCampaigns", QStringLiteral("S&emi-Campaigns (36 Weeks)"))),
       optFullLengthCampaigns(
           NewOption(this, "optFullLengthCampaigns", QStringLiteral("&Full-Length Campaigns (72 Weeks)"))),
@@ -47,9 +46,13 @@ frmPresidentElectCharts::frmPresidentElectCharts(Toolkit& tools)
           NewLabel(this, "lblElectoralElectoralVotesTitle", QStringLiteral("Electoral Votes"))),
       lblPopularVotesTitle(NewLabel(this, "lblPopularVotesTitle", QStringLiteral("Popular Votes"))),
       lblStatesCarriedTitle(NewLabel(this, "lblStatesCarriedTitle", QStringLiteral("States Carried"))),
-      Line1(Named(new QFrame(this), "Line1")), cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")),
-      m_options{optSampleCampaigns, optTestCampaigns,       optPartialCampaigns,
-                optSemiCampaigns,   optFullLengthCampaigns, optTournamentCampaigns}
+      Line1(Named(new QFrame(this), "Line1")),
+      cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")), m_options{optSampleCampaigns,
+                                                                                     optTestCampaigns,
+                                                                                     optPartialCampaigns,
+                                                                                     optSemiCampaigns,
+                                                                                     optFullLengthCampaigns,
+                                                                                     optTournamentCampaigns}
 {
     setWindowTitle(QStringLiteral("President-Elect Chart"));
     for (int row = 0; row < ShownChartEntries; ++row) {
@@ -92,8 +95,9 @@ void frmPresidentElectCharts::LayOut()
     chart->setHorizontalSpacing(18);
     chart->setVerticalSpacing(4);
     chart->addWidget(lblPresidentElectChartTypeTitle, 0, 0, 1, 6);
-    QLabel* titles[] = {lblRankingTitle,      lblCandidatesNameTitle, lblPoliticalPartyTitle, lblElectoralElectoralVotesTitle,
-                        lblPopularVotesTitle, lblStatesCarriedTitle};
+    QLabel* titles[] = {lblRankingTitle,        lblCandidatesNameTitle,
+                        lblPoliticalPartyTitle, lblElectoralElectoralVotesTitle,
+                        lblPopularVotesTitle,   lblStatesCarriedTitle};
     // The name reads from the left; numbers line up on the right.
     const Qt::Alignment alignments[] = {Qt::AlignRight, Qt::AlignLeft,  Qt::AlignLeft,
                                         Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
@@ -145,7 +149,8 @@ int frmPresidentElectCharts::SelectedCampaignLength() const
 
 void frmPresidentElectCharts::DisplayPresidentElectChart()
 {
-    const PresidentElectChartRows rows = ::DisplayPresidentElectChart(Tools().ProgramFolder(), SelectedCampaignLength());
+    const PresidentElectChartRows rows =
+        ::DisplayPresidentElectChart(Tools().ProgramFolder(), SelectedCampaignLength());
     for (int j = 0; j < ShownChartEntries; ++j) {
         const PresidentElectChartRow& row = rows[static_cast<std::size_t>(j)];
         lblRanking[j]->setText(row.Ranking);

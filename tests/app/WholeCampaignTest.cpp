@@ -46,18 +46,17 @@ constexpr int WaitLimitMs = 20'000;
 
 const char* const DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-const QString ResultScreens[] = {QStringLiteral("frmDemocraticCandidateWinsElection"),
-                                 QStringLiteral("frmRepublicanCandidateWinsElection"),
-                                 QStringLiteral("frmSenatePicksPresidentElect"),
-                                 QStringLiteral("frmNeitherCandidateWinsElection")};
+const QString ResultScreens[] = {
+    QStringLiteral("frmDemocraticCandidateWinsElection"), QStringLiteral("frmRepublicanCandidateWinsElection"),
+    QStringLiteral("frmSenatePicksPresidentElect"), QStringLiteral("frmNeitherCandidateWinsElection")};
 
 // "R1" for the Republican's first week, as the campaign screen shows it: the
 // party in the caption, the number in the week label.
 QString WeekShown(const frmCampaign& f)
 {
-    const QString party = f.windowTitle().endsWith(QStringLiteral(", Democrat")) ? QStringLiteral("D")
+    const QString party = f.windowTitle().endsWith(QStringLiteral(", Democrat"))     ? QStringLiteral("D")
                           : f.windowTitle().endsWith(QStringLiteral(", Republican")) ? QStringLiteral("R")
-                                                                                      : QStringLiteral("?");
+                                                                                     : QStringLiteral("?");
     return party + f.lblWeekNumber->text();
 }
 
@@ -174,7 +173,10 @@ protected:
         return loaded;
     }
 
-    bool WaitForTheEnd() { return QTest::qWaitFor([this] { return Ended.count() > 0; }, WaitLimitMs); }
+    bool WaitForTheEnd()
+    {
+        return QTest::qWaitFor([this] { return Ended.count() > 0; }, WaitLimitMs);
+    }
 
     QString ChartFile() const { return QDir(T.Folder.path()).filePath(QStringLiteral("QORCHRTA.QOR")); }
 
@@ -204,8 +206,8 @@ TEST_F(WholeGame, ASampleCampaignFromTheSetUpScreenToTheChartEndsTheProgram)
     // the Democrat's last one.
     EXPECT_EQ(WeeksShown(), (QStringList{"R1", "D1", "R2", "D2", "R3", "D3", "R4", "D4"}));
     // Each day is spent once: by a click, or by a notice that takes the day.
-    const auto daysTaken = Notices.Seen.count(QStringLiteral("Must Fund Raise")) +
-                           Notices.Seen.count(QStringLiteral("Hospital Stay"));
+    const auto daysTaken =
+        Notices.Seen.count(QStringLiteral("Must Fund Raise")) + Notices.Seen.count(QStringLiteral("Hospital Stay"));
     EXPECT_EQ(ActionsTaken.size() + daysTaken, MostDaysOfPlay);
     for (std::size_t i = 0; i < DaysShown.size(); ++i) {
         const DayShown& day = DaysShown[i];

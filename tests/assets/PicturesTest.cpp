@@ -26,36 +26,24 @@ void PrintTo(const ExpectedPicture& picture, std::ostream* out)
 
 // The sizes the screens are laid out for.
 constexpr ExpectedPicture ExpectedPictures[] = {
-    {Pictures::QorIllustration, 512, 615},
-    {Pictures::TrademarkMarkLetters, 11, 8},
-    {Pictures::TrademarkMarkTitle, 11, 8},
-    {Pictures::TitleFlagFrame1, 640, 400},
-    {Pictures::TitleFlagFrame2, 640, 468},
-    {Pictures::DemocratWinsDebate, 103, 78},
-    {Pictures::RepublicanWinsDebate, 103, 78},
-    {Pictures::HospitalStay, 104, 78},
-    {Pictures::MustFundRaise, 104, 78},
-    {Pictures::SlanderNewspaper, 144, 176},
-    {Pictures::DiscreteOpportunity, 160, 120},
-    {Pictures::BustedFrame1, 160, 120},
-    {Pictures::BustedFrame2, 160, 120},
-    {Pictures::NationalDebateOffer, 160, 120},
-    {Pictures::DemocraticCandidate, 73, 70},
-    {Pictures::RepublicanCandidate, 73, 70},
-    {Pictures::DemocratElected, 421, 280},
-    {Pictures::RepublicanElected, 421, 280},
-    {Pictures::NoneElected, 421, 280},
-    {Pictures::ProgramIcon16, 16, 16},
-    {Pictures::ProgramIcon32, 32, 32},
-    {Pictures::ProgramIcon48, 48, 48},
-    {Pictures::ProgramIcon64, 64, 64},
-    {Pictures::ProgramIcon128, 128, 128},
+    {Pictures::QorIllustration, 512, 615},     {Pictures::TrademarkMarkLetters, 11, 8},
+    {Pictures::TrademarkMarkTitle, 11, 8},     {Pictures::TitleFlagFrame1, 640, 400},
+    {Pictures::TitleFlagFrame2, 640, 468},     {Pictures::DemocratWinsDebate, 103, 78},
+    {Pictures::RepublicanWinsDebate, 103, 78}, {Pictures::HospitalStay, 104, 78},
+    {Pictures::MustFundRaise, 104, 78},        {Pictures::SlanderNewspaper, 144, 176},
+    {Pictures::DiscreteOpportunity, 160, 120}, {Pictures::BustedFrame1, 160, 120},
+    {Pictures::BustedFrame2, 160, 120},        {Pictures::NationalDebateOffer, 160, 120},
+    {Pictures::DemocraticCandidate, 73, 70},   {Pictures::RepublicanCandidate, 73, 70},
+    {Pictures::DemocratElected, 421, 280},     {Pictures::RepublicanElected, 421, 280},
+    {Pictures::NoneElected, 421, 280},         {Pictures::ProgramIcon16, 16, 16},
+    {Pictures::ProgramIcon32, 32, 32},         {Pictures::ProgramIcon48, 48, 48},
+    {Pictures::ProgramIcon64, 64, 64},         {Pictures::ProgramIcon128, 128, 128},
     {Pictures::ProgramIcon256, 256, 256},
 };
 
 struct ColourCount {
     int Distinct = 0;
-    double CommonestShare = 0.0;  // of all pixels
+    double CommonestShare = 0.0; // of all pixels
 };
 
 ColourCount CountColours(const QImage& image)
@@ -96,9 +84,9 @@ TEST_P(PictureResourceTest, ExistsAtItsSizeAndIsNotBlank)
 
 INSTANTIATE_TEST_SUITE_P(AllPictures, PictureResourceTest, testing::ValuesIn(ExpectedPictures),
                          [](const testing::TestParamInfo<ExpectedPicture>& info) {
-                             QString name = QString::fromLatin1(info.param.Path).mid(
-                                 int(std::char_traits<char>::length(Pictures::ResourcePrefix)));
-                             name.chop(4);  // ".png"
+                             QString name = QString::fromLatin1(info.param.Path)
+                                                .mid(int(std::char_traits<char>::length(Pictures::ResourcePrefix)));
+                             name.chop(4); // ".png"
                              name.replace(QLatin1Char('_'), QString());
                              return name.toStdString();
                          });
@@ -138,4 +126,4 @@ TEST(PictureResources, AnimationFramesDiffer)
     }
 }
 
-}  // namespace
+} // namespace

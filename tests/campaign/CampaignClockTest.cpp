@@ -39,7 +39,7 @@ TEST(CampaignClock, DayNames)
         int day;
         QString name;
     } rows[] = {
-        {1, "Sunday       "}, {4, "Wednesday    "}, {7, "Saturday     "},
+        {1, "Sunday       "}, {4, "Wednesday    "},       {7, "Saturday     "},
         {8, "<END>        "}, {0, QString(13, QChar(0))}, {9, QString(13, QChar(0))},
     };
     CampaignClock clock;
@@ -113,4 +113,4 @@ TEST(CampaignClock, FourHandOversLeaveWeekThreeWithTheRepublican)
     EXPECT_EQ(t.Ui.Calls.size(), 4);
 }
 
-}  // namespace
+} // namespace

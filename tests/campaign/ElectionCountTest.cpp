@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int Alabama = 0;         // no stronghold, no tendency, undecided; 9 votes, 1,538,542 cast
-constexpr int Massachusetts = 20;  // Democratic stronghold and tendency, supporting the Democrat
+constexpr int Alabama = 0;        // no stronghold, no tendency, undecided; 9 votes, 1,538,542 cast
+constexpr int Massachusetts = 20; // Democratic stronghold and tendency, supporting the Democrat
 constexpr std::int32_t VotesCastInAllStates = 91'463'166;
 
-void SetCandidate(clsCandidate& c, std::uint8_t unemployment, std::uint8_t taxes, std::uint8_t debt,
-                  std::uint8_t drugs, std::uint8_t education, std::uint8_t unpopularity)
+void SetCandidate(clsCandidate& c, std::uint8_t unemployment, std::uint8_t taxes, std::uint8_t debt, std::uint8_t drugs,
+                  std::uint8_t education, std::uint8_t unpopularity)
 {
     c.InitializeCandidateValues("Your Name Here", "Gov.", unemployment, taxes, debt, drugs, education, unpopularity,
                                 500, 1, 4, 8, 3, 5'000'000, 47, 0, 0, 0);
@@ -36,21 +36,30 @@ struct ElectionCountTest : ::testing::Test {
 TEST_F(ElectionCountTest, ScoresEveryTermInOrderWithAReseedBeforeEachDraw)
 {
     // Massachusetts' concerns: 6, 10, 2, 8, 4.
-    SetCandidate(t.Game.DemocraticCandidate, 6, 10, 3, 7, 0, 0);   // equal, equal, above, below, below
-    SetCandidate(t.Game.RepublicanCandidate, 7, 9, 2, 8, 4, 50);   // above, below, equal, equal, equal
+    SetCandidate(t.Game.DemocraticCandidate, 6, 10, 3, 7, 0, 0); // equal, equal, above, below, below
+    SetCandidate(t.Game.RepublicanCandidate, 7, 9, 2, 8, 4, 50); // above, below, equal, equal, equal
     for (int i = 0; i < 5; ++i)
         t.Game.States.IncrementDemocraticCampaignsInState(Massachusetts);
     for (int i = 0; i < 7; ++i)
         t.Game.States.IncrementRepublicanCampaignsInState(Massachusetts);
-    t.Random.ExpectReseed().ExpectZeroBelow(30, 29)   // Democratic stronghold
-        .ExpectReseed().ExpectZeroBelow(20, 19)       // Democratic tendency
-        .ExpectReseed().ExpectZeroBelow(20, 1)        // Unemployment: Democrat, then Republican
-        .ExpectReseed().ExpectZeroBelow(25, 24)
-        .ExpectReseed().ExpectZeroBelow(20, 2)        // Taxes: Democrat only
-        .ExpectReseed().ExpectZeroBelow(25, 3)        // National Debt: both
-        .ExpectReseed().ExpectZeroBelow(20, 4)
-        .ExpectReseed().ExpectZeroBelow(20, 5)        // Drug War: Republican only
-        .ExpectReseed().ExpectZeroBelow(20, 6);       // Education: Republican only
+    t.Random.ExpectReseed()
+        .ExpectZeroBelow(30, 29) // Democratic stronghold
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 19) // Democratic tendency
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 1) // Unemployment: Democrat, then Republican
+        .ExpectReseed()
+        .ExpectZeroBelow(25, 24)
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 2) // Taxes: Democrat only
+        .ExpectReseed()
+        .ExpectZeroBelow(25, 3) // National Debt: both
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 4)
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 5) // Drug War: Republican only
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 6); // Education: Republican only
 
     const StateScores scores = ScoreStateForElection(t.Game, Massachusetts);
 
@@ -66,13 +75,19 @@ TEST_F(ElectionCountTest, UnpopularityCutRoundsHalfToEven)
     // Alabama's concerns: 6, 8, 5, 1, 3. Equal positions on Unemployment and Drug War.
     SetCandidate(t.Game.DemocraticCandidate, 6, 0, 0, 1, 0, 10);
     SetCandidate(t.Game.RepublicanCandidate, 6, 0, 0, 1, 0, 10);
-    t.Random.ExpectReseed().ExpectZeroBelow(20, 19).ExpectReseed().ExpectZeroBelow(20, 19)
-        .ExpectReseed().ExpectZeroBelow(20, 6).ExpectReseed().ExpectZeroBelow(20, 16);
+    t.Random.ExpectReseed()
+        .ExpectZeroBelow(20, 19)
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 19)
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 6)
+        .ExpectReseed()
+        .ExpectZeroBelow(20, 16);
 
     const StateScores scores = ScoreStateForElection(t.Game, Alabama);
 
-    EXPECT_EQ(scores.DemocraticStateScore, 22);   // 25 less 10 % is 22.5
-    EXPECT_EQ(scores.RepublicanStateScore, 32);   // 35 less 10 % is 31.5
+    EXPECT_EQ(scores.DemocraticStateScore, 22); // 25 less 10 % is 22.5
+    EXPECT_EQ(scores.RepublicanStateScore, 32); // 35 less 10 % is 31.5
 }
 
 TEST_F(ElectionCountTest, FullUnpopularityScoresNothingAndTheDrawnWinnerGetsFiftyOnePercent)
@@ -81,9 +96,9 @@ TEST_F(ElectionCountTest, FullUnpopularityScoresNothingAndTheDrawnWinnerGetsFift
     SetCandidate(t.Game.RepublicanCandidate, 6, 8, 5, 1, 3, 100);
     for (int i = 0; i < 10; ++i)
         t.Game.States.IncrementDemocraticCampaignsInState(Alabama);
-    for (int i = 0; i < 5; ++i)   // every issue equal to the concern: ten draws, all lost to the cut
+    for (int i = 0; i < 5; ++i) // every issue equal to the concern: ten draws, all lost to the cut
         t.Random.ExpectReseed().ExpectZeroBelow(20, 19).ExpectReseed().ExpectZeroBelow(20, 19);
-    t.Random.ExpectReseed().ExpectOneTo(2, 2);   // the 0-0 draw goes to the Republican
+    t.Random.ExpectReseed().ExpectOneTo(2, 2); // the 0-0 draw goes to the Republican
     ElectionTotals totals;
 
     CountStateInElection(t.Game, map, Alabama, totals);
@@ -92,7 +107,7 @@ TEST_F(ElectionCountTest, FullUnpopularityScoresNothingAndTheDrawnWinnerGetsFift
     EXPECT_EQ(t.Game.States.GetStateCurrentlySupporting(Alabama), PartyRepublican);
     EXPECT_EQ(totals.RepublicanElectoralVotes, 9);
     EXPECT_EQ(totals.RepublicanStatesCarried, 1);
-    EXPECT_EQ(totals.RepublicanPopularVotes, 784'656);  // 51 % of 1,538,542
+    EXPECT_EQ(totals.RepublicanPopularVotes, 784'656); // 51 % of 1,538,542
     EXPECT_EQ(totals.DemocraticPopularVotes, 753'886);
     EXPECT_EQ(totals.DemocraticElectoralVotes, 0);
     EXPECT_EQ(totals.DemocraticStatesCarried, 0);
@@ -112,7 +127,7 @@ TEST_F(ElectionCountTest, SupportIsScoredBeforeTheAwardOverwritesIt)
     EXPECT_EQ(scores.DemocraticStateScore, 42);
     EXPECT_EQ(scores.RepublicanStateScore, 40);
     EXPECT_EQ(t.Game.States.GetStateCurrentlySupporting(Alabama), PartyDemocratic);
-    EXPECT_EQ(totals.DemocraticPopularVotes, 788'034);  // 42 of 82 of the votes cast
+    EXPECT_EQ(totals.DemocraticPopularVotes, 788'034); // 42 of 82 of the votes cast
     EXPECT_EQ(t.Random.Reseeds(), 0);
 }
 
@@ -184,7 +199,7 @@ TEST(ElectionCountInvariants, TotalsAlwaysAddUpWhateverTheDraws)
         EXPECT_EQ(d.ElectoralVotes() + r.ElectoralVotes(), 538) << seed;
         EXPECT_EQ(d.StatesCarriedInElection() + r.StatesCarriedInElection(), StateCount) << seed;
         EXPECT_EQ(d.PopularVotes() + r.PopularVotes(), VotesCastInAllStates) << seed;
-        EXPECT_NE(result, ElectionResult::NeitherCandidateWins) << seed;  // 538 votes always qualify someone
+        EXPECT_NE(result, ElectionResult::NeitherCandidateWins) << seed; // 538 votes always qualify someone
         for (int i = 0; i < StateCount; ++i) {
             const QString support = game.States.GetStateCurrentlySupporting(i);
             EXPECT_TRUE(support == PartyDemocratic || support == PartyRepublican) << seed << " " << i;
@@ -199,16 +214,11 @@ TEST(ElectionResultRule, TwoHundredEightQualifiesAndATieGoesToTheSenate)
         std::int16_t r;
         ElectionResult expected;
     } rows[] = {
-        {270, 268, ElectionResult::DemocraticCandidateWins},
-        {268, 270, ElectionResult::RepublicanCandidateWins},
-        {269, 269, ElectionResult::SenatePicksPresidentElect},
-        {208, 207, ElectionResult::DemocraticCandidateWins},
-        {207, 208, ElectionResult::RepublicanCandidateWins},
-        {208, 208, ElectionResult::SenatePicksPresidentElect},
-        {207, 207, ElectionResult::NeitherCandidateWins},
-        {207, 0, ElectionResult::NeitherCandidateWins},
-        {0, 0, ElectionResult::NeitherCandidateWins},
-        {538, 0, ElectionResult::DemocraticCandidateWins},
+        {270, 268, ElectionResult::DemocraticCandidateWins},   {268, 270, ElectionResult::RepublicanCandidateWins},
+        {269, 269, ElectionResult::SenatePicksPresidentElect}, {208, 207, ElectionResult::DemocraticCandidateWins},
+        {207, 208, ElectionResult::RepublicanCandidateWins},   {208, 208, ElectionResult::SenatePicksPresidentElect},
+        {207, 207, ElectionResult::NeitherCandidateWins},      {207, 0, ElectionResult::NeitherCandidateWins},
+        {0, 0, ElectionResult::NeitherCandidateWins},          {538, 0, ElectionResult::DemocraticCandidateWins},
     };
     for (const auto& row : rows)
         EXPECT_EQ(DetermineElectionResult(row.d, row.r), row.expected) << row.d << "-" << row.r;
@@ -241,4 +251,4 @@ TEST(ElectionBlinks, RunRedWhiteBlueAndEndWhite)
     EXPECT_EQ(ElectionBlinkColor(ElectionBlinksPerState - 1), RepublicanFillColor);
 }
 
-}  // namespace
+} // namespace

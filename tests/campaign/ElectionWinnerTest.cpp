@@ -50,4 +50,4 @@ TEST_F(WinnerChartTest, OnlyAWinnerEntersTheChart)
     EXPECT_EQ(Chart(), QByteArray("1\r\n\"Dr. Ann Lee\",\"D\",269,45000001,26\r\n"));
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 #include "campaign/RandomSource.h"
 #include "tests/support/ScriptedRandomSource.h"
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -26,13 +26,8 @@ TEST(RandomSource, MapsUniformValuesByTheGameFormulas)
         int oneTo;
         int zeroBelow;
     } rows[] = {
-        {0.0, 100, 1, 0},
-        {0.999999999, 100, 100, 99},
-        {0.5, 2, 2, 1},
-        {0.4999, 2, 1, 0},
-        {0.25, 4, 2, 1},
-        {0.2499999, 4, 1, 0},
-        {0.0, 1, 1, 0},
+        {0.0, 100, 1, 0}, {0.999999999, 100, 100, 99}, {0.5, 2, 2, 1}, {0.4999, 2, 1, 0},
+        {0.25, 4, 2, 1},  {0.2499999, 4, 1, 0},        {0.0, 1, 1, 0},
     };
     FixedUniform source;
     for (const auto& row : rows) {
@@ -122,4 +117,4 @@ TEST(ScriptedRandomSource, FailsOnADrawOutOfOrder)
         "outside 1..4");
 }
 
-}  // namespace
+} // namespace

@@ -21,4 +21,4 @@ TEST(ChartReaderSeeds, EverySeedHoldsTheReadersPromises)
     }
 }
 
-}  // namespace
+} // namespace

@@ -30,8 +30,14 @@ TEST(DataFileWriter, TextTheFormatCannotCarryIsReplacedSoTheLineReadsBack)
 TEST(DataLineReader, ReadsBackWhatTheWriterWrote)
 {
     DataFileWriter w;
-    w.String(" lead, and trail ").String("").String(QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ÿ")).Number(-1).Number(255)
-        .Number(-32768).Number(-2147483648LL).EndLine();
+    w.String(" lead, and trail ")
+        .String("")
+        .String(QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ÿ"))
+        .Number(-1)
+        .Number(255)
+        .Number(-32768)
+        .Number(-2147483648LL)
+        .EndLine();
     const QList<QByteArrayView> lines = SplitDataFileLines(w.Bytes());
     ASSERT_EQ(lines.size(), 1);
     DataLineReader r(lines[0]);
@@ -54,24 +60,36 @@ TEST(DataLineReader, SkipsBlanksBeforeItemsAndTakesUnquotedItemsToTheComma)
     EXPECT_FALSE(r.AtEnd());
     EXPECT_EQ(r.String(), "y");
     EXPECT_TRUE(r.AtEnd());
-    EXPECT_EQ(r.String(), std::nullopt);  // nothing left on the line
+    EXPECT_EQ(r.String(), std::nullopt); // nothing left on the line
 }
 
 TEST(DataLineReader, RefusesItemsNotOfTheAskedType)
 {
     const struct {
         const char* line;
-        int type;  // 0 byte, 1 16-bit, 2 32-bit, 3 string
+        int type; // 0 byte, 1 16-bit, 2 32-bit, 3 string
     } rows[] = {
-        {"256", 0},         {"-1", 0},          {"32768", 1},     {"-32769", 1},
-        {"2147483648", 2},  {"-2147483649", 2}, {"+5", 2},        {"1 000", 2},
-        {"0x10", 2},        {"1.5", 2},         {"\"5\"", 2},     {"-", 2},
-        {"", 2},            {"\"open", 3},      {"\"a\"b", 3},    {"", 3},
+        {"256", 0},
+        {"-1", 0},
+        {"32768", 1},
+        {"-32769", 1},
+        {"2147483648", 2},
+        {"-2147483649", 2},
+        {"+5", 2},
+        {"1 000", 2},
+        {"0x10", 2},
+        {"1.5", 2},
+        {"\"5\"", 2},
+        {"-", 2},
+        {"", 2},
+        {"\"open", 3},
+        {"\"a\"b", 3},
+        {"", 3},
         {"99999999999999999999999", 2},
     };
     for (const auto& row : rows) {
         DataLineReader r(row.line);
-        const bool read = row.type == 0 ? r.Byte().has_value()
+        const bool read = row.type == 0   ? r.Byte().has_value()
                           : row.type == 1 ? r.Integer16().has_value()
                           : row.type == 2 ? r.Integer32().has_value()
                                           : r.String().has_value();
@@ -92,11 +110,7 @@ TEST(SplitDataFileLines, EndsLinesAtCrLfOrLf)
         QByteArray bytes;
         QList<QByteArray> lines;
     } rows[] = {
-        {"", {}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"\r\n\r\n", {"", ""}},
-        {"a\rb\r\n", {"a\rb"}},
+        {"", {}}, {"a\r\nb\r\n", {"a", "b"}}, {"a\nb", {"a", "b"}}, {"\r\n\r\n", {"", ""}}, {"a\rb\r\n", {"a\rb"}},
     };
     for (const auto& row : rows) {
         QList<QByteArray> got;
@@ -113,7 +127,7 @@ TEST(Windows1252, EveryByteReadsBackToItself)
         all.append(static_cast<char>(b));
     const QString text = DecodeWindows1252(all);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));
-    EXPECT_EQ(text.at(0x81), QChar(0x0081));  // undefined: read as the control of that number
+    EXPECT_EQ(text.at(0x81), QChar(0x0081)); // undefined: read as the control of that number
     EXPECT_EQ(text.at(0x9F), QChar(0x0178));
     EXPECT_EQ(text.at(0xBB), QChar(0x00BB));
     EXPECT_EQ(EncodeWindows1252(text), all);
@@ -124,4 +138,4 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u0080\u0100€")), QByteArray("??\x80"));
 }
 
-}  // namespace
+} // namespace

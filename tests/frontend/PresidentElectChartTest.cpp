@@ -39,7 +39,10 @@ struct AddCase {
     PresidentElectChartEntry newcomer;
 };
 
-void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AddCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AddToChartOnDisk : public ChartFolder, public ::testing::WithParamInterface<AddCase> {};
 
@@ -51,8 +54,8 @@ TEST_P(AddToChartOnDisk, WritesExactlyTheExpectedFile)
     const QByteArray before = ReadAll(GoldenFile(c.name, "before.QOR"));
     if (!before.isEmpty())
         WriteAll(chart, before);
-    const QByteArray after = QFile::exists(GoldenFile(c.name, "after.QOR")) ? ReadAll(GoldenFile(c.name, "after.QOR"))
-                                                                             : before;
+    const QByteArray after =
+        QFile::exists(GoldenFile(c.name, "after.QOR")) ? ReadAll(GoldenFile(c.name, "after.QOR")) : before;
     ASSERT_FALSE(after.isEmpty()) << "golden files missing for " << c.name;
 
     const PresidentElectChartEntry& n = c.newcomer;
@@ -65,16 +68,16 @@ TEST_P(AddToChartOnDisk, WritesExactlyTheExpectedFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddToChartOnDisk,
-    ::testing::Values(
-        AddCase{"first-winner", {"Gov. Your Name Here", "D", 306, 45'123'456, 28}},
-        AddCase{"equal-goes-after", {"Rev. Di Moe", "D", 300, 40'000'000, 29}},
-        AddCase{"sixteen-newcomer-beats-the-last", {"Lwr. Late Comer", "R", 350, 59'985'001, 1}},
-        AddCase{"sixteen-newcomer-finds-no-place", {"Lwr. Late Comer", "R", 350, 59'985'000, 25}},
-        AddCase{"seventeen-loses-its-last", {"Dr. Fifth Place", "D", 461, 1, 1}},
-        AddCase{"all-zero-newcomer-gets-no-place", {"Gov. Nobody", "D", 0, 0, 0}},
-        AddCase{"damaged-cut-short", {"Sen. Next", "R", 290, 1, 1}},
-        AddCase{"count-above-seventeen", {"Sen. Second", "R", 495, 1, 1}},
-        AddCase{"name-with-a-double-quote", {QStringLiteral("Gov. Bob \"The Hat\" Smith \u00bb"), "R", 300, 1, 1}}),
+    ::testing::Values(AddCase{"first-winner", {"Gov. Your Name Here", "D", 306, 45'123'456, 28}},
+                      AddCase{"equal-goes-after", {"Rev. Di Moe", "D", 300, 40'000'000, 29}},
+                      AddCase{"sixteen-newcomer-beats-the-last", {"Lwr. Late Comer", "R", 350, 59'985'001, 1}},
+                      AddCase{"sixteen-newcomer-finds-no-place", {"Lwr. Late Comer", "R", 350, 59'985'000, 25}},
+                      AddCase{"seventeen-loses-its-last", {"Dr. Fifth Place", "D", 461, 1, 1}},
+                      AddCase{"all-zero-newcomer-gets-no-place", {"Gov. Nobody", "D", 0, 0, 0}},
+                      AddCase{"damaged-cut-short", {"Sen. Next", "R", 290, 1, 1}},
+                      AddCase{"count-above-seventeen", {"Sen. Second", "R", 495, 1, 1}},
+                      AddCase{"name-with-a-double-quote",
+                              {QStringLiteral("Gov. Bob \"The Hat\" Smith \u00bb"), "R", 300, 1, 1}}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -121,7 +124,7 @@ TEST_F(ChartFolder, ShowsTheFirstFifteenWithTheirFormats)
     const PresidentElectChartRows rows = DisplayPresidentElectChart(dir.path(), 4);
 
     EXPECT_EQ(rows[0], (PresidentElectChartRow{"1", "Gov. Number 1", "Democrat", "500", "45,123,456", "40"}));
-    EXPECT_EQ(rows[1].PoliticalParty, "Republican");  // any code but "D"
+    EXPECT_EQ(rows[1].PoliticalParty, "Republican"); // any code but "D"
     EXPECT_EQ(rows[2].PopularVotes, "0");
     EXPECT_EQ(rows[14], (PresidentElectChartRow{"15", "Gov. Number 15", "Democrat", "486", "45,123,442", "26"}));
 }
@@ -215,4 +218,4 @@ TEST(PlaceInPresidentElectChart, TiesAreBrokenByPopularVotesThenStates)
     }
 }
 
-}  // namespace
+} // namespace

@@ -75,12 +75,15 @@ TEST(Candidate, InitializeStoresEverythingUncheckedInArgumentOrder)
 struct IssueWriteCase {
     const char* what;
     Positions before;
-    int issue;  // 0..4 in issue order
+    int issue; // 0..4 in issue order
     int value;
     Positions after;
 };
 
-void PrintTo(const IssueWriteCase& tc, std::ostream* os) { *os << tc.what; }
+void PrintTo(const IssueWriteCase& tc, std::ostream* os)
+{
+    *os << tc.what;
+}
 
 class ThirtyTwoPointRule : public testing::TestWithParam<IssueWriteCase> {};
 
@@ -90,11 +93,21 @@ TEST_P(ThirtyTwoPointRule, LowersOnlyTheIssueWritten)
     clsCandidate c = WithPositions(tc.before);
     const auto v = static_cast<std::uint8_t>(tc.value);
     switch (tc.issue) {
-    case 0: c.SetUnemployment(v); break;
-    case 1: c.SetTaxes(v); break;
-    case 2: c.SetNationalDebt(v); break;
-    case 3: c.SetDrugWar(v); break;
-    default: c.SetEducation(v); break;
+    case 0:
+        c.SetUnemployment(v);
+        break;
+    case 1:
+        c.SetTaxes(v);
+        break;
+    case 2:
+        c.SetNationalDebt(v);
+        break;
+    case 3:
+        c.SetDrugWar(v);
+        break;
+    default:
+        c.SetEducation(v);
+        break;
     }
     EXPECT_EQ(PositionsOf(c), tc.after) << tc.what;
 }
@@ -102,7 +115,8 @@ TEST_P(ThirtyTwoPointRule, LowersOnlyTheIssueWritten)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThirtyTwoPointRule,
     testing::Values(IssueWriteCase{"others 30, Unemployment 10", {0, 10, 10, 10, 0}, 0, 10, {2, 10, 10, 10, 0}},
-                    IssueWriteCase{"others 22, Taxes 10: exactly 32 stays", {0, 0, 10, 10, 2}, 1, 10, {0, 10, 10, 10, 2}},
+                    IssueWriteCase{
+                        "others 22, Taxes 10: exactly 32 stays", {0, 0, 10, 10, 2}, 1, 10, {0, 10, 10, 10, 2}},
                     IssueWriteCase{"others 32, Education 7", {10, 10, 10, 2, 0}, 4, 7, {10, 10, 10, 2, 0}},
                     IssueWriteCase{"lowering is never cut", {10, 10, 10, 2, 0}, 3, 1, {10, 10, 10, 1, 0}},
                     IssueWriteCase{"others 31, National Debt 5", {10, 10, 0, 10, 1}, 2, 5, {10, 10, 1, 10, 1}}),
@@ -232,11 +246,11 @@ TEST(Candidate, UnpopularityFromStraying)
         int expected;
     };
     const Row rows[] = {
-        {"Gen.", {0, 5, 6, 0, 0}, 0, 36},    // 6 x 4 + 6 x 2
-        {"Dr.", {0, 3, 0, 0, 8}, 77, 0},     // met: 0 replaces what was there
-        {"Gov.", {0, 0, 0, 10, 0}, 0, 90},   // the largest any preset gives
-        {"Rev.", {0, 10, 0, 0, 0}, 0, 90},   // Drug War 9 short, Taxes 6 over
-        {"Jdg.", {10, 0, 2, 0, 0}, 10, 0},   // above the minimum costs nothing
+        {"Gen.", {0, 5, 6, 0, 0}, 0, 36},  // 6 x 4 + 6 x 2
+        {"Dr.", {0, 3, 0, 0, 8}, 77, 0},   // met: 0 replaces what was there
+        {"Gov.", {0, 0, 0, 10, 0}, 0, 90}, // the largest any preset gives
+        {"Rev.", {0, 10, 0, 0, 0}, 0, 90}, // Drug War 9 short, Taxes 6 over
+        {"Jdg.", {10, 0, 2, 0, 0}, 10, 0}, // above the minimum costs nothing
     };
     for (const Row& row : rows) {
         clsCandidate c = WithProfession(row.title);
@@ -253,7 +267,7 @@ TEST(Candidate, UnpopularityIsCappedAtOneHundred)
     clsCandidate c;
     // Expectations no preset gives, set through the unchecked initialiser.
     c.InitializeCandidateValues("", "", 0, 10, 0, 0, 0, 0, 500, 1, 2, 10, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(c.CalculateUnpopularityFromCandidateStatus(), 100);  // 60 + 60
+    EXPECT_EQ(c.CalculateUnpopularityFromCandidateStatus(), 100); // 60 + 60
 }
 
-}  // namespace
+} // namespace

@@ -12,11 +12,16 @@ TEST(NumberFormats, GroupInThreesWithCommas)
         std::int64_t value;
         const char* shown;
     } rows[] = {
-        {FormatTreasury, 5'000'000, "5,000,000"}, {FormatTreasury, 0, "0"},
-        {FormatTreasury, 999, "999"},             {FormatFare, 200'000, "$200,000"},
-        {FormatFare, 0, "$0"},                    {FormatVotes, 8'720'200, "8,720,200"},
-        {FormatVotes, 91'463'166, "91,463,166"},  {FormatVotes, 0, "0"},
-        {FormatCampaigns, 1'024, "1,024"},        {FormatCampaigns, 7, "7"},
+        {FormatTreasury, 5'000'000, "5,000,000"},
+        {FormatTreasury, 0, "0"},
+        {FormatTreasury, 999, "999"},
+        {FormatFare, 200'000, "$200,000"},
+        {FormatFare, 0, "$0"},
+        {FormatVotes, 8'720'200, "8,720,200"},
+        {FormatVotes, 91'463'166, "91,463,166"},
+        {FormatVotes, 0, "0"},
+        {FormatCampaigns, 1'024, "1,024"},
+        {FormatCampaigns, 7, "7"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.format(row.value), row.shown) << row.shown;
@@ -31,4 +36,4 @@ TEST(NumberFormats, IgnoreThePlayersLocale)
     QLocale::setDefault(before);
 }
 
-}  // namespace
+} // namespace

@@ -147,4 +147,4 @@ TEST_F(StateTableTest, IndexesOutsideTheTableReadEmptyAndWriteNothing)
     EXPECT_EQ(States.GetRepublicanCampaignsInState(0), 0);
 }
 
-}  // namespace
+} // namespace

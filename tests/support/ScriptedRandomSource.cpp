@@ -6,12 +6,15 @@ namespace {
 QString Describe(int kind, int n)
 {
     switch (kind) {
-    case 0: return QStringLiteral("reseed");
-    case 1: return QStringLiteral("1..%1").arg(n);
-    default: return QStringLiteral("0..%1").arg(n - 1);
+    case 0:
+        return QStringLiteral("reseed");
+    case 1:
+        return QStringLiteral("1..%1").arg(n);
+    default:
+        return QStringLiteral("0..%1").arg(n - 1);
     }
 }
-}  // namespace
+} // namespace
 
 ScriptedRandomSource& ScriptedRandomSource::ExpectReseed()
 {
@@ -65,9 +68,15 @@ void ScriptedRandomSource::Reseed()
     Play(Kind::Reseed, 0);
 }
 
-int ScriptedRandomSource::OneTo(int n) { return Play(Kind::OneTo, n); }
+int ScriptedRandomSource::OneTo(int n)
+{
+    return Play(Kind::OneTo, n);
+}
 
-int ScriptedRandomSource::ZeroBelow(int n) { return Play(Kind::ZeroBelow, n); }
+int ScriptedRandomSource::ZeroBelow(int n)
+{
+    return Play(Kind::ZeroBelow, n);
+}
 
 double ScriptedRandomSource::Uniform()
 {

@@ -84,7 +84,7 @@ QImage Outlined(const QImage& sprite)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 QImage MakeAnimalSprite(Animal animal, int height, const AnimalPose& pose)
 {

@@ -7,8 +7,8 @@
 enum class Animal { Donkey, Elephant };
 
 struct AnimalPose {
-    bool FacingRight = false;  // the glyphs face left
-    double TiltDegrees = 0.0;  // clockwise
+    bool FacingRight = false; // the glyphs face left
+    double TiltDegrees = 0.0; // clockwise
 };
 
 // The animal, cropped to its outline, at most the given height in pixels.

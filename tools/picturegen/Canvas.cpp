@@ -99,8 +99,7 @@ void PaintNightSky(QPainter& painter, const QRectF& area, unsigned seed, int sta
     }
 }
 
-void PaintBeam(QPainter& painter, QPointF from, QPointF to, double halfWidthAtTarget,
-               const QColor& colour)
+void PaintBeam(QPainter& painter, QPointF from, QPointF to, double halfWidthAtTarget, const QColor& colour)
 {
     const QPointF direction = to - from;
     const double length = std::hypot(direction.x(), direction.y());
@@ -121,8 +120,8 @@ void PaintBeam(QPainter& painter, QPointF from, QPointF to, double halfWidthAtTa
     painter.drawPath(wedge);
 }
 
-void DrawCentredText(QPainter& painter, const QRectF& rect, const QString& text,
-                     const QString& family, double pixelSize, bool bold, const QColor& colour)
+void DrawCentredText(QPainter& painter, const QRectF& rect, const QString& text, const QString& family,
+                     double pixelSize, bool bold, const QColor& colour)
 {
     QFont font(family);
     font.setPixelSize(qRound(pixelSize));
@@ -133,8 +132,8 @@ void DrawCentredText(QPainter& painter, const QRectF& rect, const QString& text,
     painter.drawText(rect, Qt::AlignCenter, text);
 }
 
-void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text,
-                      const QString& family, double pixelSize, const QColor& fill)
+void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text, const QString& family,
+                      double pixelSize, const QColor& fill)
 {
     QFont font(family);
     font.setPixelSize(qRound(pixelSize));
@@ -154,4 +153,4 @@ void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text
     FillOutlined(painter, path, fill);
 }
 
-}  // namespace Canvas
+} // namespace Canvas

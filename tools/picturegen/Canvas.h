@@ -32,16 +32,15 @@ QPainterPath StarPath(QPointF centre, double outerRadius, double rotationDegrees
 void PaintNightSky(QPainter& painter, const QRectF& area, unsigned seed, int starCount);
 
 // A soft wedge of light from a point towards a target, for spotlights.
-void PaintBeam(QPainter& painter, QPointF from, QPointF to, double halfWidthAtTarget,
-               const QColor& colour);
+void PaintBeam(QPainter& painter, QPointF from, QPointF to, double halfWidthAtTarget, const QColor& colour);
 
 // Text in a Liberation face, centred in the rectangle.
-void DrawCentredText(QPainter& painter, const QRectF& rect, const QString& text,
-                     const QString& family, double pixelSize, bool bold, const QColor& colour);
+void DrawCentredText(QPainter& painter, const QRectF& rect, const QString& text, const QString& family,
+                     double pixelSize, bool bold, const QColor& colour);
 
 // Text as an outlined shape, centred in the rectangle: for big letters that
 // must read on any background.
-void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text,
-                      const QString& family, double pixelSize, const QColor& fill);
+void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text, const QString& family,
+                      double pixelSize, const QColor& fill);
 
-}  // namespace Canvas
+} // namespace Canvas

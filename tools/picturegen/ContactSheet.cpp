@@ -13,7 +13,7 @@ namespace {
 constexpr int SheetWidth = 2400;
 constexpr int Margin = 16;
 constexpr int LabelHeight = 22;
-constexpr QRgb SheetGrey = 0xff808080;  // neutral, so no picture's edge hides
+constexpr QRgb SheetGrey = 0xff808080; // neutral, so no picture's edge hides
 
 QFont LabelFont()
 {
@@ -34,7 +34,7 @@ QSize CellSize(const NamedPicture& picture)
     return QSize(std::max(picture.Image.width() * 3 + Margin, labelWidth), picture.Image.height() * 2 + LabelHeight);
 }
 
-}  // namespace
+} // namespace
 
 QImage MakeContactSheet(const std::vector<NamedPicture>& pictures)
 {

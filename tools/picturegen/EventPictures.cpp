@@ -103,7 +103,8 @@ void PaintBackRoom(QPainter& painter, const QRectF& area)
 
 void DrawTable(QPainter& painter, const QRectF& area)
 {
-    Canvas::FillOutlinedRect(painter, QRectF(area.left() - 2, area.bottom() - 26, area.width() + 4, 28), Palette::BlueDark);
+    Canvas::FillOutlinedRect(painter, QRectF(area.left() - 2, area.bottom() - 26, area.width() + 4, 28),
+                             Palette::BlueDark);
     Canvas::FillOutlinedRect(painter, QRectF(area.left() - 2, area.bottom() - 30, area.width() + 4, 5), Palette::Blue);
 }
 
@@ -141,7 +142,7 @@ QImage Halftone(const QImage& grey, int cell)
             }
             darkness /= cell * cell;
             if (darkness < 0.06) {
-                continue;  // paper white stays clean
+                continue; // paper white stays clean
             }
             const double radius = std::sqrt(darkness) * cell * Detail * 0.62;
             painter.drawEllipse(QPointF((x + cell / 2.0) * Detail, (y + cell / 2.0) * Detail), radius, radius);
@@ -231,7 +232,7 @@ QImage PressPhotograph(const QSize& size)
     return photo;
 }
 
-}  // namespace
+} // namespace
 
 QImage RenderHospitalStayPicture()
 {

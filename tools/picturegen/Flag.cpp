@@ -40,8 +40,7 @@ void DrawStars(QPainter& painter, const QRectF& canton)
 
 QImage FlatTexture(const QSizeF& size, double scale)
 {
-    QImage texture(qCeil(size.width() * scale), qCeil(size.height() * scale),
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage texture(qCeil(size.width() * scale), qCeil(size.height() * scale), QImage::Format_ARGB32_Premultiplied);
     texture.fill(Qt::transparent);
     QPainter painter(&texture);
     Canvas::BeginPainting(painter);
@@ -51,7 +50,7 @@ QImage FlatTexture(const QSizeF& size, double scale)
     return texture;
 }
 
-}  // namespace
+} // namespace
 
 void DrawFlat(QPainter& painter, const QRectF& rect)
 {
@@ -62,8 +61,7 @@ void DrawFlat(QPainter& painter, const QRectF& rect)
         painter.setBrush(i % 2 == 0 ? Palette::Red : Palette::White);
         painter.drawRect(QRectF(rect.left(), rect.top() + i * stripe, rect.width(), stripe));
     }
-    const QRectF canton(rect.left(), rect.top(), rect.width() * CantonWidthShare,
-                        rect.height() * CantonHeightShare);
+    const QRectF canton(rect.left(), rect.top(), rect.width() * CantonWidthShare, rect.height() * CantonHeightShare);
     painter.setBrush(Palette::Blue);
     painter.drawRect(canton);
     DrawStars(painter, canton);
@@ -76,7 +74,7 @@ void DrawFlat(QPainter& painter, const QRectF& rect)
 void DrawWaving(QPainter& painter, const QRectF& rect, const Wave& wave)
 {
     constexpr double TextureScale = 3.0;
-    constexpr int Samples = 4;  // per pixel and axis, for smooth folds
+    constexpr int Samples = 4; // per pixel and axis, for smooth folds
     const QImage texture = FlatTexture(rect.size(), TextureScale);
 
     const auto displacement = [&](double u) {
@@ -132,4 +130,4 @@ void DrawWaving(QPainter& painter, const QRectF& rect, const Wave& wave)
     painter.drawImage(origin, layer);
 }
 
-}  // namespace Flag
+} // namespace Flag

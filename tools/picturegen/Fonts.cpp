@@ -34,4 +34,4 @@ QFont Emoji(int pixelSize)
     return font;
 }
 
-}  // namespace Fonts
+} // namespace Fonts

@@ -15,4 +15,4 @@ QFont Emoji(int pixelSize);
 inline const QString Serif = QStringLiteral("Liberation Serif");
 inline const QString Sans = QStringLiteral("Liberation Sans");
 
-}  // namespace Fonts
+} // namespace Fonts

@@ -31,4 +31,4 @@ inline const QColor WindowLight(255, 222, 130);
 // Every outline, at 1x.
 inline constexpr double LineWidth = 2.0;
 
-}  // namespace Palette
+} // namespace Palette

@@ -26,7 +26,7 @@ void DrawCentredSprite(QPainter& painter, const QImage& sprite, double centreX, 
     painter.drawImage(QPointF(centreX - sprite.width() / 2.0, bottom - sprite.height()), sprite);
 }
 
-}  // namespace
+} // namespace
 
 QImage RenderCandidatePicture(Animal animal)
 {

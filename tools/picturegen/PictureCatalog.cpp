@@ -1,11 +1,11 @@
 #include "PictureCatalog.h"
 
 #include "EventPictures.h"
+#include "Palette.h"
 #include "PartyPictures.h"
 #include "ProgramIcon.h"
 #include "TitlePictures.h"
 #include "assets/Pictures.h"
-#include "Palette.h"
 
 #include <cstring>
 

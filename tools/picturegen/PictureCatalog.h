@@ -8,7 +8,7 @@
 
 // Every picture of the game with the recipe that draws it.
 struct PictureRecipe {
-    const char* ResourcePath;  // from assets/Pictures.h
+    const char* ResourcePath; // from assets/Pictures.h
     std::function<QImage()> Render;
 };
 

@@ -187,15 +187,16 @@ void DrawOpenBriefcase(QPainter& painter, const QRectF& rect)
     // Banknotes bulge out of the case.
     const double noteWidth = w * 0.28;
     for (int i = 0; i < 3; ++i) {
-        DrawBanknoteStack(painter, QRectF(rect.left() + w * 0.07 + i * (noteWidth + w * 0.03),
-                                          tray.top() - h * 0.24, noteWidth, h * 0.34));
+        DrawBanknoteStack(painter, QRectF(rect.left() + w * 0.07 + i * (noteWidth + w * 0.03), tray.top() - h * 0.24,
+                                          noteWidth, h * 0.34));
     }
     QPainterPath casePath;
     casePath.addRoundedRect(tray, 4, 4);
     Canvas::FillOutlined(painter, casePath, Palette::Tan);
     for (double x : {tray.left() + w * 0.22, tray.right() - w * 0.22}) {
-        Canvas::FillOutlinedRect(painter, QRectF(x - w * 0.05, tray.top() + h * 0.05, w * 0.1, h * 0.09), Palette::Gold);
+        Canvas::FillOutlinedRect(painter, QRectF(x - w * 0.05, tray.top() + h * 0.05, w * 0.1, h * 0.09),
+                                 Palette::Gold);
     }
 }
 
-}  // namespace Props
+} // namespace Props

@@ -38,4 +38,4 @@ void DrawBanknoteStack(QPainter& painter, const QRectF& rect);
 // An open briefcase full of banknotes; the lid stands up behind.
 void DrawOpenBriefcase(QPainter& painter, const QRectF& rect);
 
-}  // namespace Props
+} // namespace Props

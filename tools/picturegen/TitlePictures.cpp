@@ -106,19 +106,21 @@ void DrawBallotBox(QPainter& painter, const QRectF& box)
         painter.drawLine(QPointF(box.center().x() - 6, y + 3), QPointF(box.center().x() + 16, y + 3));
     }
     Canvas::FillOutlinedRect(painter, box, Palette::White);
-    Canvas::FillOutlinedRect(painter, QRectF(box.left(), box.top() + box.height() * 0.35, box.width(), box.height() * 0.36),
-                             Palette::Blue);
+    Canvas::FillOutlinedRect(
+        painter, QRectF(box.left(), box.top() + box.height() * 0.35, box.width(), box.height() * 0.36), Palette::Blue);
     Canvas::FillOutlinedRect(painter, QRectF(box.center().x() - 26, box.top() - 3, 52, 6), Palette::Ink);
-    Canvas::DrawOutlinedText(painter, QRectF(box.left(), box.top() + box.height() * 0.35, box.width(), box.height() * 0.36),
+    Canvas::DrawOutlinedText(painter,
+                             QRectF(box.left(), box.top() + box.height() * 0.35, box.width(), box.height() * 0.36),
                              QStringLiteral("VOTE"), Fonts::Serif, box.height() * 0.3, Palette::White);
     for (int side : {-1, 1}) {
-        Canvas::FillOutlined(painter, Canvas::StarPath(QPointF(box.center().x() + side * box.width() * 0.3,
-                                                                box.top() + box.height() * 0.18), 6),
-                             Palette::Red);
+        Canvas::FillOutlined(
+            painter,
+            Canvas::StarPath(QPointF(box.center().x() + side * box.width() * 0.3, box.top() + box.height() * 0.18), 6),
+            Palette::Red);
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage RenderQorIllustration()
 {
@@ -161,13 +163,7 @@ QImage RenderTrademarkMark(const QColor& colour)
 {
     // "TM" in a 5 x 7 pixel face, one column apart.
     static const char* const Rows[] = {
-        "11111 10001",
-        "..1.. 11011",
-        "..1.. 1.1.1",
-        "..1.. 1.1.1",
-        "..1.. 1...1",
-        "..1.. 1...1",
-        "..1.. 1...1",
+        "11111 10001", "..1.. 11011", "..1.. 1.1.1", "..1.. 1.1.1", "..1.. 1...1", "..1.. 1...1", "..1.. 1...1",
     };
     QImage mark(11, 8, QImage::Format_ARGB32);
     mark.fill(Qt::transparent);
@@ -191,8 +187,8 @@ QImage RenderTitleFlagFrame(int frame)
     Canvas::PaintBeam(painter, QPointF(120, 480), QPointF(520, 0), 60, Canvas::WithAlpha(Palette::NavyLight, 110));
     Canvas::PaintBeam(painter, QPointF(560, 480), QPointF(240, 0), 60, Canvas::WithAlpha(Palette::NavyLight, 110));
 
-    const Flag::Wave wave = frame == 1 ? Flag::Wave{20.0, 1.25, 0.2, 0.0, 0.32}
-                                       : Flag::Wave{24.0, 1.25, 0.2 + M_PI, 44.0, 0.32};
+    const Flag::Wave wave =
+        frame == 1 ? Flag::Wave{20.0, 1.25, 0.2, 0.0, 0.32} : Flag::Wave{24.0, 1.25, 0.2 + M_PI, 44.0, 0.32};
     Flag::DrawWaving(painter, QRectF(66, 44, 532, 280), wave);
     Props::DrawFlagpole(painter, QPointF(60, 30), 460, 9);
     painter.end();

@@ -54,11 +54,10 @@ protected:
     void StartCampaign()
     {
         Game.Clock.SetTotalWeeks(4);
-        Game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Smith"), QStringLiteral("Gen."), 3, 9, 4,
-                                                           5, 6, 12, 500, 2, 3, 9, 4, 5'000'000, WashingtonDC, 0, 0,
-                                                           0);
-        Game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Jones"), QStringLiteral("Sen."), 5, 2, 7,
-                                                           5, 5, 7, 500, 3, 2, 7, 2, 5'000'000, WashingtonDC, 0, 0, 0);
+        Game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Smith"), QStringLiteral("Gen."), 3, 9, 4, 5,
+                                                           6, 12, 500, 2, 3, 9, 4, 5'000'000, WashingtonDC, 0, 0, 0);
+        Game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Jones"), QStringLiteral("Sen."), 5, 2, 7, 5,
+                                                           5, 7, 500, 3, 2, 7, 2, 5'000'000, WashingtonDC, 0, 0, 0);
         InitializeCampaignClock(Game);
         Game.States.InitializeStateInformation();
         Ui.ClearWeeklyJournal();

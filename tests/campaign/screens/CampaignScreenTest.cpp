@@ -102,10 +102,10 @@ TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
         int health;
         bool campaign, fundRaise, debate, publicService;
     } cases[] = {
-        {300'000, 20, true, true, false, false}, {299'999, 20, false, true, false, false},
+        {300'000, 20, true, true, false, false},  {299'999, 20, false, true, false, false},
         {300'000, 19, false, true, false, false}, {5'000'000, 9, false, false, false, false},
-        {700'000, 20, true, true, true, true},   {699'999, 20, true, true, false, true},
-        {500'000, 20, true, true, false, true},  {0, 0, false, false, false, false},
+        {700'000, 20, true, true, true, true},    {699'999, 20, true, true, false, true},
+        {500'000, 20, true, true, false, true},   {0, 0, false, false, false, false},
     };
     for (const auto& c : cases) {
         clsCandidate& r = Game.RepublicanCandidate;
@@ -230,7 +230,8 @@ public:
     void Form_Activate() override
     {
         if (m_closesItself)
-            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { close(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -339,8 +340,7 @@ TEST_F(CampaignScreen, TheDebateWinnersNoticeClosesBeforeHisRelief)
     Rnd.ExpectReseed().ExpectOneTo(50, 10);
     ExpectEmptyRoll();
     int unpopularityWhileShown = -1;
-    NoticeCloser closer(
-        [&](QWidget&) { unpopularityWhileShown = Game.DemocraticCandidate.Unpopularity(); });
+    NoticeCloser closer([&](QWidget&) { unpopularityWhileShown = Game.DemocraticCandidate.Unpopularity(); });
 
     QTest::mouseClick(Campaign().cmdDebate, Qt::LeftButton);
 

@@ -68,8 +68,8 @@ protected:
     {
         Game().States.InitializeStateInformation();
         Game().Clock.SetTotalWeeks(9);
-        Game().DemocraticCandidate.InitializeCandidateValues("Your Name Here", "Gov.", 0, 0, 0, 0, 0, 0, 500, 0, 0,
-                                                             0, 0, 5'000'000, 1, 0, 0, 0);
+        Game().DemocraticCandidate.InitializeCandidateValues("Your Name Here", "Gov.", 0, 0, 0, 0, 0, 0, 500, 0, 0, 0,
+                                                             0, 5'000'000, 1, 0, 0, 0);
         Game().RepublicanCandidate.InitializeCandidateValues("Jane Roe", "Sen.", 0, 0, 0, 0, 0, 0, 500, 0, 0, 0, 0,
                                                              5'000'000, 2, 0, 0, 0);
     }
@@ -106,11 +106,14 @@ protected:
 
 struct WholeCountCase {
     const char* name;
-    int democraticElectoralVotes;  // the states he carries are worth this
+    int democraticElectoralVotes; // the states he carries are worth this
     const char* resultScreen;
 };
 
-void PrintTo(const WholeCountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WholeCountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WholeCount : public ElectionCountScreen, public ::testing::WithParamInterface<WholeCountCase> {};
 
@@ -163,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Results, WholeCount,
                          ::testing::Values(WholeCountCase{"DemocratWins", 300, "frmDemocraticCandidateWinsElection"},
                                            WholeCountCase{"DemocratTakesAll", 538,
                                                           "frmDemocraticCandidateWinsElection"},
-                                           WholeCountCase{"RepublicanWins", 238,
-                                                          "frmRepublicanCandidateWinsElection"},
+                                           WholeCountCase{"RepublicanWins", 238, "frmRepublicanCandidateWinsElection"},
                                            WholeCountCase{"TieGoesToTheSenate", 269, "frmSenatePicksPresidentElect"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -253,8 +255,7 @@ TEST_F(ElectionCountScreen, ElectionNightByNameTheNoticeModallyThenTheCount)
     // What the campaign screen does when the Democrat's last week ends.
     DemocratCarries({});
     QMetaObject::invokeMethod(
-        &Screens(),
-        [this] { QTest::mouseClick(Screens().Load<frmElectionNight>().cmdOk, Qt::LeftButton); },
+        &Screens(), [this] { QTest::mouseClick(Screens().Load<frmElectionNight>().cmdOk, Qt::LeftButton); },
         Qt::QueuedConnection);
     Screens().ShowModal(QStringLiteral("frmElectionNight"));
     EXPECT_FALSE(Screens().IsLoaded<frmElectionNight>()) << "its OK button closes the notice";

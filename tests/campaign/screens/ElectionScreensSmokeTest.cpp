@@ -71,21 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       "The Republican Candidate has Won the Election!"},
                                      {"lblCandidateNameIsOurNewPresidentElect", "  is our new President-Elect"}}),
                         {{"picDemocratElect", ResultPicture}}},
-        ScreenSmokeCase{"frmNeitherCandidateWinsElection",
-                        "Neither Candidate Wins Election",
-                        ResultTable({{"lblTheDemocraticCandidateHasWonTheElection",
-                                      "Neither Candidate has Won the Election!"},
-                                     {"lblNeitherCandidateCanQualifyForPresidentElect",
-                                      "Neither Candidate can qualify for President-Elect because their Electoral "
-                                      "Votes were not 208 or higher."}}),
-                        {{"picDemocratElect", ResultPicture}}},
-        ScreenSmokeCase{"frmSenatePicksPresidentElect",
-                        "Senate Picks President-Elect",
-                        {{"lblExplanation", "Both candidates won the same amount of Electoral Votes.  At this point the "
-                                            "U.S. Senate must decide which candidate will become the President-Elect."},
-                         {"lblQuestionMark", "?"},
-                         {"cmdOk", "&Ok"}},
-                        {{"picDemocraticCandidate", CandidatePicture}, {"picRepublicanCandidate", CandidatePicture}}}),
+        ScreenSmokeCase{
+            "frmNeitherCandidateWinsElection",
+            "Neither Candidate Wins Election",
+            ResultTable({{"lblTheDemocraticCandidateHasWonTheElection", "Neither Candidate has Won the Election!"},
+                         {"lblNeitherCandidateCanQualifyForPresidentElect",
+                          "Neither Candidate can qualify for President-Elect because their Electoral "
+                          "Votes were not 208 or higher."}}),
+            {{"picDemocratElect", ResultPicture}}},
+        ScreenSmokeCase{
+            "frmSenatePicksPresidentElect",
+            "Senate Picks President-Elect",
+            {{"lblExplanation", "Both candidates won the same amount of Electoral Votes.  At this point the "
+                                "U.S. Senate must decide which candidate will become the President-Elect."},
+             {"lblQuestionMark", "?"},
+             {"cmdOk", "&Ok"}},
+            {{"picDemocraticCandidate", CandidatePicture}, {"picRepublicanCandidate", CandidatePicture}}}),
     [](const auto& info) { return std::string(info.param.Screen); });
 
 } // namespace

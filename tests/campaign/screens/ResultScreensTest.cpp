@@ -22,8 +22,8 @@ protected:
     ResultScreens()
     {
         Game().Clock.SetTotalWeeks(72);
-        Game().DemocraticCandidate.InitializeCandidateValues("Your Name Here", "Gov.", 0, 0, 0, 0, 0, 0, 500, 0, 0,
-                                                             0, 0, 5'000'000, 1, 306, 45'123'456, 28);
+        Game().DemocraticCandidate.InitializeCandidateValues("Your Name Here", "Gov.", 0, 0, 0, 0, 0, 0, 500, 0, 0, 0,
+                                                             0, 5'000'000, 1, 306, 45'123'456, 28);
         Game().RepublicanCandidate.InitializeCandidateValues("Jane Roe", "Sen.", 0, 0, 0, 0, 0, 0, 500, 0, 0, 0, 0,
                                                              5'000'000, 2, 232, 40'000'000, 23);
     }
@@ -96,9 +96,9 @@ struct ClosingCase {
     const char* screen;
     int totalWeeks;
     CloseBy by;
-    const char* option;     // selected on the chart screen
+    const char* option; // selected on the chart screen
     const char* chartTitle;
-    const char* firstRow;   // the name on the chart's first row
+    const char* firstRow; // the name on the chart's first row
 };
 
 void PrintTo(const ClosingCase& c, std::ostream* os)
@@ -137,26 +137,25 @@ constexpr char Neither[] = "frmNeitherCandidateWinsElection";
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, ClosingAResultScreen,
-    ::testing::Values(
-        ClosingCase{Democratic, 4, CloseBy::OkButton, "optSampleCampaigns",
-                    "President-Elect Chart for Sample Campaigns", "Gov. Your Name Here"},
-        ClosingCase{Democratic, 9, CloseBy::WindowClose, "optTestCampaigns", "President-Elect Chart for Test Campaigns",
-                    "Gov. Your Name Here"},
-        ClosingCase{Republican, 18, CloseBy::OkButton, "optPartialCampaigns",
-                    "President-Elect Chart for Partial Campaigns", "Sen. Jane Roe"},
-        ClosingCase{Republican, 36, CloseBy::WindowClose, "optSemiCampaigns",
-                    "President-Elect Chart for Semi-Campaigns", "Sen. Jane Roe"},
-        ClosingCase{Democratic, 72, CloseBy::OkButton, "optFullLengthCampaigns",
-                    "President-Elect Chart for Full-Length Campaigns", "Gov. Your Name Here"},
-        ClosingCase{Republican, 250, CloseBy::OkButton, "optTournamentCampaigns",
-                    "President-Elect Chart for Tournament Campaigns", "Sen. Jane Roe"},
-        // A length with no chart leaves the chart screen where it opened.
-        ClosingCase{Democratic, 5, CloseBy::OkButton, "optFullLengthCampaigns",
-                    "President-Elect Chart for Full-Length Campaigns", ""},
-        ClosingCase{Neither, 36, CloseBy::OkButton, "optSemiCampaigns", "President-Elect Chart for Semi-Campaigns",
-                    ""},
-        ClosingCase{Neither, 4, CloseBy::WindowClose, "optSampleCampaigns",
-                    "President-Elect Chart for Sample Campaigns", ""}));
+    ::testing::Values(ClosingCase{Democratic, 4, CloseBy::OkButton, "optSampleCampaigns",
+                                  "President-Elect Chart for Sample Campaigns", "Gov. Your Name Here"},
+                      ClosingCase{Democratic, 9, CloseBy::WindowClose, "optTestCampaigns",
+                                  "President-Elect Chart for Test Campaigns", "Gov. Your Name Here"},
+                      ClosingCase{Republican, 18, CloseBy::OkButton, "optPartialCampaigns",
+                                  "President-Elect Chart for Partial Campaigns", "Sen. Jane Roe"},
+                      ClosingCase{Republican, 36, CloseBy::WindowClose, "optSemiCampaigns",
+                                  "President-Elect Chart for Semi-Campaigns", "Sen. Jane Roe"},
+                      ClosingCase{Democratic, 72, CloseBy::OkButton, "optFullLengthCampaigns",
+                                  "President-Elect Chart for Full-Length Campaigns", "Gov. Your Name Here"},
+                      ClosingCase{Republican, 250, CloseBy::OkButton, "optTournamentCampaigns",
+                                  "President-Elect Chart for Tournament Campaigns", "Sen. Jane Roe"},
+                      // A length with no chart leaves the chart screen where it opened.
+                      ClosingCase{Democratic, 5, CloseBy::OkButton, "optFullLengthCampaigns",
+                                  "President-Elect Chart for Full-Length Campaigns", ""},
+                      ClosingCase{Neither, 36, CloseBy::OkButton, "optSemiCampaigns",
+                                  "President-Elect Chart for Semi-Campaigns", ""},
+                      ClosingCase{Neither, 4, CloseBy::WindowClose, "optSampleCampaigns",
+                                  "President-Elect Chart for Sample Campaigns", ""}));
 
 struct SenateCase {
     int draw;
@@ -198,12 +197,11 @@ TEST_P(SenateDecision, ClosingFlipsTheCoinAndTheWinnerEntersTheChartWithTheTie)
 
 INSTANTIATE_TEST_SUITE_P(
     CoinFlip, SenateDecision,
-    ::testing::Values(SenateCase{1, CloseBy::OkButton, Democratic, "1\r\n\"Gov. Your Name Here\",\"D\",269,45123456,28\r\n"},
-                      SenateCase{2, CloseBy::OkButton, Republican, "1\r\n\"Sen. Jane Roe\",\"R\",269,40000000,23\r\n"},
-                      SenateCase{1, CloseBy::WindowClose, Democratic,
-                                 "1\r\n\"Gov. Your Name Here\",\"D\",269,45123456,28\r\n"},
-                      SenateCase{2, CloseBy::WindowClose, Republican,
-                                 "1\r\n\"Sen. Jane Roe\",\"R\",269,40000000,23\r\n"}));
+    ::testing::Values(
+        SenateCase{1, CloseBy::OkButton, Democratic, "1\r\n\"Gov. Your Name Here\",\"D\",269,45123456,28\r\n"},
+        SenateCase{2, CloseBy::OkButton, Republican, "1\r\n\"Sen. Jane Roe\",\"R\",269,40000000,23\r\n"},
+        SenateCase{1, CloseBy::WindowClose, Democratic, "1\r\n\"Gov. Your Name Here\",\"D\",269,45123456,28\r\n"},
+        SenateCase{2, CloseBy::WindowClose, Republican, "1\r\n\"Sen. Jane Roe\",\"R\",269,40000000,23\r\n"}));
 
 TEST_F(ResultScreens, ANameThatLooksLikeMarkupIsShownLetterForLetter)
 {

@@ -55,7 +55,7 @@ TEST_P(ChartOption, ClickingItShowsThatLengthsChartUnderItsTitle)
     frmPresidentElectCharts& charts = Open();
     // Start from another chart, so a click on the one opened with changes too.
     QTest::mouseClick(c.option == QLatin1String("optSampleCampaigns") ? charts.optTestCampaigns
-                                                                       : charts.optSampleCampaigns,
+                                                                      : charts.optSampleCampaigns,
                       Qt::LeftButton);
 
     auto* option = charts.findChild<QRadioButton*>(QLatin1String(c.option));
@@ -101,9 +101,11 @@ TEST_F(ChartScreen, OpensOnTheFullLengthChartAndShowsItsFirstFifteenEntries)
         EXPECT_EQ(charts.lblRanking[j]->text(), QString::number(entry));
         EXPECT_EQ(charts.lblCandidatesName[j]->text(), QStringLiteral("Entry %1").arg(entry));
         // Any party but "D" reads as Republican.
-        EXPECT_EQ(charts.lblPoliticalParty[j]->text(), entry % 2 ? QStringLiteral("Democrat") : QStringLiteral("Republican"));
+        EXPECT_EQ(charts.lblPoliticalParty[j]->text(),
+                  entry % 2 ? QStringLiteral("Democrat") : QStringLiteral("Republican"));
         EXPECT_EQ(charts.lblElectoralVotes[j]->text(), QString::number(400 - entry));
-        EXPECT_EQ(charts.lblPopularVotes[j]->text(), QLocale(QLocale::English, QLocale::UnitedStates).toString(1'000'000 * entry));
+        EXPECT_EQ(charts.lblPopularVotes[j]->text(),
+                  QLocale(QLocale::English, QLocale::UnitedStates).toString(1'000'000 * entry));
         EXPECT_EQ(charts.lblStatesCarried[j]->text(), QString::number(entry));
     }
 }
