@@ -27,6 +27,6 @@ int main(int argc, char* argv[])
     ScreenUiPort ui(tools);
     GameState game(random, ui);
     RegisterAllScreens(tools, game);
-    ShowFirstScreen(tools, game);
+    ShowFirstScreen(tools);
     return QApplication::exec();
 }

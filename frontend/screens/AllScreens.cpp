@@ -14,12 +14,18 @@
 #include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/screens/frmQORTitle.h"
+#include "frontend/screens/frmSplash.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/screens/frmCandidateStatus.h"
 
 void RegisterAllScreens(Toolkit& tools, GameState& game)
 {
     ScreenRegistry& screens = tools.Screens();
+
+    // The splash and the title screen.
+    screens.Register<frmSplash>([&] { return new frmSplash(tools); });
+    screens.Register<frmQORTitle>([&] { return new frmQORTitle(tools, game); });
 
     // Candidates and states.
     screens.Register<frmCandidateStatus>([&] { return new frmCandidateStatus(tools, game); });
@@ -44,18 +50,12 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
     screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
 }
 
-void ShowFirstScreen(Toolkit& tools, GameState& game)
+void ShowFirstScreen(Toolkit& tools)
 {
-    // Until the title screen lets the players choose, every campaign is the
-    // partial one of 18 weeks.
-    game.Clock.SetTotalWeeks(18);
-    tools.Screens().Show<frmCandidateStatus>();
+    tools.Screens().Show<frmSplash>();
 }
 
 void ShowTitleScreen(Toolkit& tools)
 {
-    // No title screen yet: nothing is shown, so closing the chart screen, the
-    // last screen open, ends the program. The title screen goes here:
-    //   tools.Screens().Show<frmQORTitle>();
-    static_cast<void>(tools);
+    tools.Screens().Show<frmQORTitle>();
 }

@@ -7,8 +7,12 @@ class Toolkit;
 // tests call it to load and show each screen.
 void RegisterAllScreens(Toolkit& tools, GameState& game);
 
-// The screen the game starts at, with the campaign's length it starts with.
-void ShowFirstScreen(Toolkit& tools, GameState& game);
+// The screen the game starts at: the splash.
+void ShowFirstScreen(Toolkit& tools);
 
-// The title screen, where the chart screen leads when it closes.
+// The title screen, where the splash and the chart screen lead.
 void ShowTitleScreen(Toolkit& tools);
+
+// The name of the load dialog of saved campaigns. The title screen offers a
+// load only while a screen of this name is registered.
+inline constexpr char LoadCampaignDialog[] = "frmLoadCampaign";

@@ -14,3 +14,10 @@ struct VersionInfo {
 };
 
 VersionInfo ProgramVersion();
+
+// "Version 2.53" for major 2, minor 5, revision 3: the minor and the revision
+// numbers run together, as the game has always shown them.
+inline QString VersionLine(const VersionInfo& version)
+{
+    return QStringLiteral("Version %1.%2%3").arg(version.Major).arg(version.Minor).arg(version.Revision);
+}

@@ -99,7 +99,7 @@ protected:
     WholeGame()
     {
         RegisterAllScreens(T.Tools, Game);
-        ShowFirstScreen(T.Tools, Game);
+        ShowFirstScreen(T.Tools);
         Game.Clock.SetTotalWeeks(WeeksPlayed);
         Settle();
     }

@@ -1,5 +1,6 @@
 #include "frontend/PresidentElectChartFile.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/screens/frmQORTitle.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ScriptedRandomSource.h"
 
@@ -157,7 +158,7 @@ TEST_F(ChartScreen, ADamagedChartShowsWhatCanBeRead)
 
 class ClosingTheChartScreen : public ChartScreen, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ClosingTheChartScreen, EndsTheProgramWhileThereIsNoTitleScreen)
+TEST_P(ClosingTheChartScreen, ShowsTheTitleScreenWithoutAQuestion)
 {
     const bool byButton = GetParam();
     frmPresidentElectCharts& charts = Open();
@@ -170,7 +171,9 @@ TEST_P(ClosingTheChartScreen, EndsTheProgramWhileThereIsNoTitleScreen)
     Settle();
 
     EXPECT_FALSE(Screens().IsLoaded<frmPresidentElectCharts>());
-    EXPECT_EQ(ended.count(), 1);
+    ASSERT_TRUE(Screens().IsLoaded<frmQORTitle>());
+    EXPECT_TRUE(Screens().Load<frmQORTitle>().isVisible());
+    EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(S.T.Answerer.Asked.empty()) << "it asks nothing";
 }
 

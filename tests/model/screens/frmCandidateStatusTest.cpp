@@ -713,17 +713,4 @@ TEST_F(CandidateStatusScreen, SmokeShowsEveryControlWithItsTextsAndColours)
     EXPECT_TRUE(Started.has_value());
 }
 
-TEST(FirstScreen, IsTheSetUpScreenForAnEighteenWeekCampaign)
-{
-    TestToolkit t;
-    TestGame g;
-    RegisterAllScreens(t.Tools, g.Game);
-
-    ShowFirstScreen(t.Tools, g.Game);
-
-    EXPECT_EQ(g.Game.Clock.GetTotalWeeks(), 18);
-    ASSERT_TRUE(t.Tools.Screens().IsLoaded<frmCandidateStatus>());
-    EXPECT_TRUE(t.Tools.Screens().Load<frmCandidateStatus>().isVisible());
-}
-
 } // namespace

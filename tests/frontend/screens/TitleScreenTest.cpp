@@ -1,0 +1,296 @@
+#include "assets/Pictures.h"
+#include "campaign/modCampaignSubRoutines.h"
+#include "campaign/screens/frmCampaign.h"
+#include "frontend/CampaignLength.h"
+#include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/screens/frmQORTitle.h"
+#include "frontend/toolkit/PictureBox.h"
+#include "frontend/toolkit/ProgramVersion.h"
+#include "frontend/toolkit/ScreenTimer.h"
+#include "model/screens/frmCandidateStatus.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/ScriptedRandomSource.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class TitleScreen : public ::testing::Test {
+protected:
+    ScreenRegistry& Screens() { return S.Screens(); }
+
+    frmQORTitle& Open()
+    {
+        ShowTitleScreen(S.T.Tools);
+        Settle();
+        return Screens().Load<frmQORTitle>();
+    }
+
+    // Clicks a list item as the player does.
+    static void ChooseLength(frmQORTitle& title, int row)
+    {
+        QListWidget* list = title.lstCampaignLength;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        ASSERT_EQ(list->currentRow(), row);
+    }
+
+    GameOnScreens<ScriptedRandomSource> S;
+    QSignalSpy Ended{&S.T.Tools.Screens(), &ScreenRegistry::AllScreensClosed};
+};
+
+TEST_F(TitleScreen, LoadsOnThePartialCampaignAndClearsTheCampaignInProgress)
+{
+    S.Game.CampaignInProgress = true;
+    frmQORTitle& title = Open();
+
+    EXPECT_FALSE(S.Game.CampaignInProgress);
+    ASSERT_EQ(title.lstCampaignLength->count(), 6);
+    const char* const items[] = {"Sample Campaign (4 Weeks)",       "Test Campaign (9 Weeks)",
+                                 "Partial Campaign (18 Weeks)",     "Semi-Campaign (36 Weeks)",
+                                 "Full-Length Campaign (72 Weeks)", "Tournament Campaign (250 Weeks)"};
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(title.lstCampaignLength->item(row)->text(), QLatin1String(items[row]));
+    EXPECT_EQ(title.lstCampaignLength->currentRow(), 2);
+    EXPECT_TRUE(title.imgAlternateFlagImage->isVisible());
+    const VersionInfo version = ProgramVersion();
+    EXPECT_EQ(title.lblCredits->text(), version.CompanyName + QStringLiteral("          ") + VersionLine(version) +
+                                            QStringLiteral("          ") + version.LegalCopyright);
+}
+
+struct LengthCase {
+    const char* Name;
+    int Row; // -1: nothing selected; -2: the list as it opens
+    int TotalWeeks;
+};
+
+class BeginCampaign : public TitleScreen, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(BeginCampaign, StoresTheChosenWeeksAndOpensTheSetUpScreenWithoutAQuestion)
+{
+    const LengthCase& c = GetParam();
+    S.Game.Clock.SetTotalWeeks(7);
+    frmQORTitle& title = Open();
+    if (c.Row >= 0)
+        ChooseLength(title, c.Row);
+    else if (c.Row == -1)
+        title.lstCampaignLength->setCurrentRow(-1);
+
+    QTest::mouseClick(title.cmdBeginCampaign, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(S.Game.Clock.GetTotalWeeks(), c.TotalWeeks);
+    EXPECT_FALSE(Screens().IsLoaded<frmQORTitle>());
+    ASSERT_TRUE(Screens().IsLoaded<frmCandidateStatus>());
+    EXPECT_TRUE(Screens().Load<frmCandidateStatus>().isVisible());
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+    EXPECT_EQ(Ended.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLength, BeginCampaign,
+                         ::testing::Values(LengthCase{"Sample", 0, 4}, LengthCase{"Test", 1, 9},
+                                           LengthCase{"Partial", 2, 18}, LengthCase{"Semi", 3, 36},
+                                           LengthCase{"FullLength", 4, 72}, LengthCase{"Tournament", 5, 250},
+                                           LengthCase{"AsItOpens", -2, 18}, LengthCase{"NoneSelectedKeeps", -1, 7}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TitleScreen, TheFlagFramesAlternateFromTheSecondFrameShown)
+{
+    frmQORTitle& title = Open();
+    EXPECT_TRUE(title.tmrFlag->isActive());
+    EXPECT_EQ(title.tmrFlag->interval(), 200);
+    const QRect place = title.imgAlternateFlagImage->geometry();
+    EXPECT_EQ(place.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(title.imgAlternateFlagImage->Picture().size(), QSize(640, 468));
+
+    for (const bool shown : {false, true, false, true}) {
+        title.tmrFlag_Timer();
+        EXPECT_EQ(title.imgAlternateFlagImage->isVisible(), shown);
+        EXPECT_EQ(title.imgAlternateFlagImage->geometry(), place) << "the frames do not move the menu";
+    }
+    // Where the frames differ, the window shows the first frame while the
+    // second is hidden, and the second while it is shown.
+    const QImage frame1 = QImage(QString::fromLatin1(Pictures::TitleFlagFrame1)).convertToFormat(QImage::Format_RGB32);
+    const QImage frame2 = QImage(QString::fromLatin1(Pictures::TitleFlagFrame2)).convertToFormat(QImage::Format_RGB32);
+    QPoint differs(-1, -1);
+    for (int y = 0; y < frame1.height() && differs.x() < 0; y += 7)
+        for (int x = 0; x < frame1.width() && differs.x() < 0; x += 7)
+            if (frame1.pixel(x, y) != frame2.pixel(x, y))
+                differs = QPoint(x, y);
+    ASSERT_GE(differs.x(), 0);
+    ASSERT_TRUE(title.imgAlternateFlagImage->isVisible());
+    EXPECT_EQ(title.grab().toImage().pixel(differs), frame2.pixel(differs));
+    title.tmrFlag_Timer();
+    EXPECT_EQ(title.grab().toImage().pixel(differs), frame1.pixel(differs));
+
+    // And the timer drives it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title.imgAlternateFlagImage->isVisible(); }, 2000));
+}
+
+struct QuitCase {
+    const char* Name;
+    std::function<void(frmQORTitle&)> Close;
+};
+
+class QuitRule : public TitleScreen, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitRule, NoKeepsTheTitleAsItWasAndYesEndsTheProgram)
+{
+    frmQORTitle& title = Open();
+    ChooseLength(title, 4);
+
+    S.T.Answerer.Expect(MessageAnswer::No);
+    GetParam().Close(title);
+    Settle();
+
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+    const MessageBoxRequest& asked = S.T.Answerer.Asked[0];
+    EXPECT_EQ(asked.Text, QStringLiteral("Are you sure you want to quit QOR?"));
+    EXPECT_EQ(asked.Title, QStringLiteral("QUIT QOR"));
+    EXPECT_EQ(asked.Buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.Preselected, MessageAnswer::No);
+    ASSERT_TRUE(Screens().IsLoaded<frmQORTitle>());
+    EXPECT_EQ(&Screens().Load<frmQORTitle>(), &title);
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_EQ(title.lstCampaignLength->currentRow(), 4);
+    EXPECT_TRUE(title.tmrFlag->isActive());
+    EXPECT_EQ(Ended.count(), 0);
+
+    S.T.Answerer.Expect(MessageAnswer::Yes);
+    GetParam().Close(title);
+    Settle();
+
+    EXPECT_EQ(S.T.Answerer.Asked.size(), 2U);
+    EXPECT_FALSE(Screens().IsLoaded<frmQORTitle>());
+    EXPECT_EQ(Ended.count(), 1) << "the title was the last window";
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonOrCloseBox, QuitRule,
+                         ::testing::Values(QuitCase{"QuitButton",
+                                                    [](frmQORTitle& title) {
+                                                        QTest::mouseClick(title.cmdQuit, Qt::LeftButton);
+                                                    }},
+                                           QuitCase{"CloseBox", [](frmQORTitle& title) { title.close(); }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TitleScreen, YesKeepsTheProgramRunningWhileAnotherWindowIsOpen)
+{
+    Screens().Show<frmPresidentElectCharts>();
+    frmQORTitle& title = Open();
+    S.T.Answerer.Expect(MessageAnswer::Yes);
+
+    QTest::mouseClick(title.cmdQuit, Qt::LeftButton);
+    Settle();
+
+    EXPECT_FALSE(Screens().IsLoaded<frmQORTitle>());
+    EXPECT_EQ(Ended.count(), 0);
+    Screens().Load<frmPresidentElectCharts>().hide();
+}
+
+TEST_F(TitleScreen, TheChartButtonLeavesWithoutAQuestionAndTheChartLeadsBackToAFreshTitle)
+{
+    frmQORTitle& title = Open();
+    ChooseLength(title, 5);
+    title.tmrFlag_Timer();
+
+    QTest::mouseClick(title.cmdPresidentElectChart, Qt::LeftButton);
+    Settle();
+
+    EXPECT_FALSE(Screens().IsLoaded<frmQORTitle>());
+    ASSERT_TRUE(Screens().IsLoaded<frmPresidentElectCharts>());
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+
+    S.Game.CampaignInProgress = true;
+    QTest::mouseClick(Screens().Load<frmPresidentElectCharts>().cmdOk, Qt::LeftButton);
+    Settle();
+
+    EXPECT_FALSE(Screens().IsLoaded<frmPresidentElectCharts>());
+    ASSERT_TRUE(Screens().IsLoaded<frmQORTitle>());
+    frmQORTitle& again = Screens().Load<frmQORTitle>();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.lstCampaignLength->currentRow(), 2);
+    EXPECT_TRUE(again.imgAlternateFlagImage->isVisible());
+    EXPECT_FALSE(S.Game.CampaignInProgress);
+    EXPECT_EQ(Ended.count(), 0);
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+}
+
+TEST_F(TitleScreen, OffersNoLoadWhileTheGameHasNoLoadDialog)
+{
+    frmQORTitle& title = Open();
+    EXPECT_TRUE(title.cmdLoadCampaign->isVisible());
+    EXPECT_FALSE(title.cmdLoadCampaign->isEnabled());
+}
+
+// Stands in for the load dialog: it closes itself at once, with a campaign
+// loaded or not.
+class LoadDialogStandIn : public Screen {
+public:
+    LoadDialogStandIn(Toolkit& tools, std::function<void()> load) : Screen(tools), m_load(std::move(load)) {}
+    void Form_Activate() override
+    {
+        m_load();
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    }
+
+private:
+    std::function<void()> m_load;
+};
+
+class LoadFromTheTitle : public TitleScreen {
+protected:
+    void RegisterLoadDialog(std::function<void()> load)
+    {
+        Screens().Register(QLatin1String(LoadCampaignDialog),
+                           [this, load] { return new LoadDialogStandIn(S.T.Tools, load); });
+    }
+};
+
+TEST_F(LoadFromTheTitle, ACancelledLoadLeavesTheTitleOpenAndAsksNothing)
+{
+    RegisterLoadDialog([this] { S.Game.CampaignLoaded = false; });
+    frmQORTitle& title = Open();
+    ASSERT_TRUE(title.cmdLoadCampaign->isEnabled());
+    ChooseLength(title, 1);
+
+    QTest::mouseClick(title.cmdLoadCampaign, Qt::LeftButton);
+    Settle();
+
+    ASSERT_TRUE(Screens().IsLoaded<frmQORTitle>());
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_EQ(title.lstCampaignLength->currentRow(), 1);
+    EXPECT_FALSE(Screens().IsLoaded<frmCampaign>());
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+}
+
+TEST_F(LoadFromTheTitle, ALoadedCampaignOpensTheCampaignScreenWithoutAQuestion)
+{
+    RegisterLoadDialog([this] {
+        S.Game.Clock.SetTotalWeeks(9);
+        InitializeCampaignClock(S.Game);
+        S.Game.CurrentCandidate = &S.Game.RepublicanCandidate;
+        S.Game.CampaignLoaded = true;
+    });
+    frmQORTitle& title = Open();
+    // The campaign screen's first turn-driver run: an event roll that brings
+    // nothing.
+    S.Rnd.ExpectReseed().ExpectOneTo(60, 1);
+
+    QTest::mouseClick(title.cmdLoadCampaign, Qt::LeftButton);
+    Settle();
+
+    EXPECT_FALSE(Screens().IsLoaded<frmQORTitle>());
+    ASSERT_TRUE(Screens().IsLoaded<frmCampaign>());
+    EXPECT_TRUE(Screens().Load<frmCampaign>().isVisible());
+    EXPECT_EQ(Screens().Load<frmCampaign>().lblTotalWeeks->text(), QStringLiteral("9"));
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+    EXPECT_EQ(Ended.count(), 0);
+}
+
+} // namespace
