@@ -12,6 +12,8 @@
 #include "frontend/PresidentElectChartFile.h"
 #include "frontend/screens/AllScreens.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/screens/frmQORTitle.h"
+#include "frontend/screens/frmSplash.h"
 #include "model/StateInformation.h"
 #include "model/screens/frmCandidateStatus.h"
 #include "tests/support/NoticeCloser.h"
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -100,18 +103,44 @@ protected:
     {
         RegisterAllScreens(T.Tools, Game);
         ShowFirstScreen(T.Tools);
-        Game.Clock.SetTotalWeeks(WeeksPlayed);
         Settle();
     }
 
     ScreenRegistry& Screens() { return T.Tools.Screens(); }
     frmCampaign& Campaign() { return Screens().Load<frmCampaign>(); }
 
+    // From the splash to the set-up screen as the players go: the splash's
+    // wait ends (its tick driven here, not waited for), Start Game, the sample
+    // campaign chosen in the title's list, Begin Campaign.
+    void BeginSampleCampaign()
+    {
+        ASSERT_EQ(LoadedScreens(), QStringList{"frmSplash"}) << "the game starts on the splash";
+        frmSplash& splash = Screens().Load<frmSplash>();
+        ASSERT_FALSE(splash.cmdStartGame->isVisible());
+        splash.tmrDelay_Timer();
+        QTest::mouseClick(splash.cmdStartGame, Qt::LeftButton);
+        Settle();
+
+        ASSERT_EQ(LoadedScreens(), QStringList{"frmQORTitle"});
+        frmQORTitle& title = Screens().Load<frmQORTitle>();
+        QListWidget* lengths = title.lstCampaignLength;
+        const QList<QListWidgetItem*> sample =
+            lengths->findItems(QStringLiteral("Sample Campaign (4 Weeks)"), Qt::MatchExactly);
+        ASSERT_EQ(sample.size(), 1);
+        QTest::mouseClick(lengths->viewport(), Qt::LeftButton, {}, lengths->visualItemRect(sample[0]).center());
+        QTest::mouseClick(title.cmdBeginCampaign, Qt::LeftButton);
+        Settle();
+
+        EXPECT_EQ(Game.Clock.GetTotalWeeks(), WeeksPlayed);
+        ASSERT_EQ(LoadedScreens(), QStringList{"frmCandidateStatus"});
+    }
+
     // The set-up screen played as the players play it: names typed, a
     // profession chosen for each, START CAMPAIGN clicked.
     void SetUpCandidates()
     {
-        ASSERT_TRUE(Screens().IsLoaded<frmCandidateStatus>()) << "the game starts on the set-up screen";
+        BeginSampleCampaign();
+        ASSERT_TRUE(Screens().IsLoaded<frmCandidateStatus>());
         frmCandidateStatus& s = Screens().Load<frmCandidateStatus>();
         QApplication::setActiveWindow(&s);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -196,7 +225,7 @@ protected:
     std::vector<DayShown> DaysShown;
 };
 
-TEST_F(WholeGame, ASampleCampaignFromTheSetUpScreenToTheChartEndsTheProgram)
+TEST_F(WholeGame, ASampleCampaignFromTheSplashThroughTheChartBackToTheTitleAndOut)
 {
     SetUpCandidates();
 
@@ -297,13 +326,27 @@ TEST_F(WholeGame, ASampleCampaignFromTheSetUpScreenToTheChartEndsTheProgram)
     }
     EXPECT_EQ(Ended.count(), 0);
 
-    // Closing the chart screen, the last one, ends the program.
+    // Closing the chart screen brings back the title, fresh, with no
+    // campaign in progress.
     QTest::mouseClick(charts.cmdOk, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(LoadedScreens(), QStringList{"frmQORTitle"});
+    frmQORTitle& title = Screens().Load<frmQORTitle>();
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_EQ(title.lstCampaignLength->currentItem()->text(), QStringLiteral("Partial Campaign (18 Weeks)"));
+    EXPECT_FALSE(Game.CampaignInProgress);
+    EXPECT_EQ(Ended.count(), 0);
+    EXPECT_TRUE(T.Answerer.Asked.empty()) << "no message box in a whole campaign";
+
+    // Quit QOR asks first; Yes ends the program.
+    T.Answerer.Expect(MessageAnswer::Yes);
+    QTest::mouseClick(title.cmdQuit, Qt::LeftButton);
     ASSERT_TRUE(WaitForTheEnd());
     Settle();
+    ASSERT_EQ(T.Answerer.Asked.size(), 1U);
+    EXPECT_EQ(T.Answerer.Asked[0].Text, QStringLiteral("Are you sure you want to quit QOR?"));
     EXPECT_EQ(Ended.count(), 1);
     EXPECT_EQ(LoadedScreens(), QStringList{});
-    EXPECT_TRUE(T.Answerer.Asked.empty()) << "no message box in a whole campaign";
 }
 
 TEST_F(WholeGame, QuittingMidCampaignAsksFirstAndYesEndsTheProgram)

@@ -47,7 +47,8 @@ protected:
 TEST_F(TitleScreen, LoadsOnThePartialCampaignAndClearsTheCampaignInProgress)
 {
     S.Game.CampaignInProgress = true;
-    frmQORTitle& title = Open();
+    // Loaded without running the event loop, so the flag has not ticked yet.
+    frmQORTitle& title = Screens().Load<frmQORTitle>();
 
     EXPECT_FALSE(S.Game.CampaignInProgress);
     ASSERT_EQ(title.lstCampaignLength->count(), 6);
@@ -57,7 +58,7 @@ TEST_F(TitleScreen, LoadsOnThePartialCampaignAndClearsTheCampaignInProgress)
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(title.lstCampaignLength->item(row)->text(), QLatin1String(items[row]));
     EXPECT_EQ(title.lstCampaignLength->currentRow(), 2);
-    EXPECT_TRUE(title.imgAlternateFlagImage->isVisible());
+    EXPECT_FALSE(title.imgAlternateFlagImage->isHidden());
     const VersionInfo version = ProgramVersion();
     EXPECT_EQ(title.lblCredits->text(), version.CompanyName + QStringLiteral("          ") + VersionLine(version) +
                                             QStringLiteral("          ") + version.LegalCopyright);
@@ -101,9 +102,13 @@ INSTANTIATE_TEST_SUITE_P(EachLength, BeginCampaign,
 
 TEST_F(TitleScreen, TheFlagFramesAlternateFromTheSecondFrameShown)
 {
-    frmQORTitle& title = Open();
+    frmQORTitle& title = Screens().Load<frmQORTitle>();
     EXPECT_TRUE(title.tmrFlag->isActive());
     EXPECT_EQ(title.tmrFlag->interval(), 200);
+    // Ticked by hand below, so no real tick comes in between.
+    title.tmrFlag->stop();
+    Screens().Show<frmQORTitle>();
+    Settle();
     const QRect place = title.imgAlternateFlagImage->geometry();
     EXPECT_EQ(place.topLeft(), QPoint(0, 0));
     EXPECT_EQ(title.imgAlternateFlagImage->Picture().size(), QSize(640, 468));
@@ -129,6 +134,7 @@ TEST_F(TitleScreen, TheFlagFramesAlternateFromTheSecondFrameShown)
     EXPECT_EQ(title.grab().toImage().pixel(differs), frame1.pixel(differs));
 
     // And the timer drives it.
+    title.tmrFlag->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return title.imgAlternateFlagImage->isVisible(); }, 2000));
 }
 
@@ -196,7 +202,6 @@ TEST_F(TitleScreen, TheChartButtonLeavesWithoutAQuestionAndTheChartLeadsBackToAF
 {
     frmQORTitle& title = Open();
     ChooseLength(title, 5);
-    title.tmrFlag_Timer();
 
     QTest::mouseClick(title.cmdPresidentElectChart, Qt::LeftButton);
     Settle();
@@ -214,7 +219,6 @@ TEST_F(TitleScreen, TheChartButtonLeavesWithoutAQuestionAndTheChartLeadsBackToAF
     frmQORTitle& again = Screens().Load<frmQORTitle>();
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.lstCampaignLength->currentRow(), 2);
-    EXPECT_TRUE(again.imgAlternateFlagImage->isVisible());
     EXPECT_FALSE(S.Game.CampaignInProgress);
     EXPECT_EQ(Ended.count(), 0);
     EXPECT_TRUE(S.T.Answerer.Asked.empty());
