@@ -153,15 +153,20 @@ TEST_F(CampaignScreen, AWeekOfRestWritesEachDaysLineThenHandsOverOnTheRealScreen
         EXPECT_EQ(f.cursor().shape(), Qt::WaitCursor);
         for (QPushButton* button : ActionButtons(f))
             EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-        // The hand-over screen follows the pause and fades for 300 ms.
-        QTimer::singleShot(50, &f, [&] {
-            if (Screens().IsLoaded<frmCandidateAlternation>())
-                sentence = Screens().Load<frmCandidateAlternation>().lblCandidateAlternation->text();
-        });
     };
+    // The hand-over screen follows the pause and fades for 300 ms: read its
+    // sentence as soon as it is up, however late a loaded machine runs timers.
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, &f, [&] {
+        if (sentence.isEmpty() && Screens().IsLoaded<frmCandidateAlternation>())
+            sentence = Screens().Load<frmCandidateAlternation>().lblCandidateAlternation->text();
+    });
+    watcher.start();
     Rnd.ExpectReseed().ExpectOneTo(7, 1);
     ExpectEmptyRoll();
     QTest::mouseClick(f.cmdRest, Qt::LeftButton);
+    watcher.stop();
 
     EXPECT_TRUE(checkedDuringPause);
     EXPECT_EQ(T.Clock.Waits, (std::vector<qint64>{3000}));
