@@ -1,0 +1,55 @@
+#include "frontend/modSavedCampaign.h"
+
+#include "campaign/GameState.h"
+#include "frontend/DataFileFormat.h"
+
+#include <QDir>
+
+namespace {
+
+// Both files are well under 4 KB; reading more of one that has grown by
+// accident gains nothing.
+constexpr qint64 SavedFileReadLimit = 64 * 1024;
+
+} // namespace
+
+QString SavedCampaignPath(const QString& programFolder, std::uint8_t slot)
+{
+    return QDir(programFolder).filePath(QStringLiteral("QORDATA%1.QOR").arg(slot));
+}
+
+QString SavedCampaignIndexPath(const QString& programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("STORECAMP.QOR"));
+}
+
+SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder)
+{
+    const auto bytes = ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit);
+    return bytes ? ParseSavedCampaignIndex(*bytes) : SavedCampaignIndex{};
+}
+
+std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot)
+{
+    if (slot >= SlotCount)
+        return std::nullopt;
+    const auto bytes = ReadDataFile(SavedCampaignPath(programFolder, slot), SavedFileReadLimit);
+    return bytes ? ParseSavedCampaign(*bytes) : std::nullopt;
+}
+
+bool SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal, std::uint8_t slot,
+                  SavedCampaignIndex& index)
+{
+    if (slot >= SlotCount)
+        return false;
+    const std::uint8_t previousSlot = game.LastSavedSlot;
+    game.LastSavedSlot = slot;
+    if (!WriteDataFile(SavedCampaignPath(programFolder, slot),
+                       WriteSavedCampaign(CaptureSavedCampaign(game, journal)))) {
+        game.LastSavedSlot = previousSlot;
+        return false;
+    }
+    index[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
+                   DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};
+    return WriteDataFile(SavedCampaignIndexPath(programFolder), WriteSavedCampaignIndex(index));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frontend/SavedCampaignFile.h"
+#include "frontend/SavedCampaignIndex.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class GameState;
+
+// The slot files and the slot list lie in the program's folder, which the
+// caller passes in. The save and load dialogs are the only callers.
+
+QString SavedCampaignPath(const QString& programFolder, std::uint8_t slot); // "QORDATA<slot>.QOR"
+QString SavedCampaignIndexPath(const QString& programFolder);              // "STORECAMP.QOR"
+
+// The slot list as the dialogs show it when they open. A missing list is ten
+// slots never saved, so a first run needs no file.
+SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder);
+
+// A slot's campaign, read and checked whole; nothing when the file is
+// missing, unreadable or damaged. The game is not touched: the load applies
+// what it gets with ApplySavedCampaign.
+std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot);
+
+// Saves the running campaign into slot: LastSavedSlot becomes the slot, the
+// slot file is written whole, the slot's captions in index are replaced and
+// the list is written whole from index. Both writes are atomic. When the slot
+// file cannot be written nothing changes (LastSavedSlot included) and the
+// result is false; when only the list cannot be written the campaign is saved
+// but the result is still false, for the dialog to say so.
+bool SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal, std::uint8_t slot,
+                  SavedCampaignIndex& index);
