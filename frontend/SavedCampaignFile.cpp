@@ -11,8 +11,8 @@ constexpr qsizetype SavedCampaignLines = StateCount + 4 + 11 + JournalDays + 1;
 
 SavedCandidate CaptureCandidate(const clsCandidate& c)
 {
-    return {c.Profession(), c.Name(),         c.Treasury(),     c.Health(),    c.ResidingState(), c.Unemployment(),
-            c.Taxes(),      c.NationalDebt(), c.DrugWar(),      c.Education(), c.Unpopularity()};
+    return {c.Profession(), c.Name(),         c.Treasury(), c.Health(),    c.ResidingState(), c.Unemployment(),
+            c.Taxes(),      c.NationalDebt(), c.DrugWar(),  c.Education(), c.Unpopularity()};
 }
 
 bool IsPartyCode(const QString& code)
@@ -57,8 +57,7 @@ public:
 
     // A candidate line: the Democrat's value into the first, the Republican's
     // into the second. False when the line does not read.
-    template <typename T, typename Read>
-    bool PairLine(T& democratic, T& republican, Read read)
+    template <typename T, typename Read> bool PairLine(T& democratic, T& republican, Read read)
     {
         DataLineReader r = NextLine();
         const auto first = read(r);

@@ -13,7 +13,7 @@ class GameState;
 // caller passes in. The save and load dialogs are the only callers.
 
 QString SavedCampaignPath(const QString& programFolder, std::uint8_t slot); // "QORDATA<slot>.QOR"
-QString SavedCampaignIndexPath(const QString& programFolder);              // "STORECAMP.QOR"
+QString SavedCampaignIndexPath(const QString& programFolder);               // "STORECAMP.QOR"
 
 // The slot list as the dialogs show it when they open. A missing list is ten
 // slots never saved, so a first run needs no file.

@@ -1,0 +1,322 @@
+#include "campaign/CampaignConstants.h"
+#include "frontend/modSavedCampaign.h"
+#include "tests/support/TestGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QString GoldenFolder(const char* caseName)
+{
+    return QStringLiteral(QOR_TEST_DATA_DIR "/saved-campaign/%1").arg(QLatin1String(caseName));
+}
+
+// A journal label as the campaign screen shows it: the clock's text of a day.
+QString JournalText(const QString& dayAction)
+{
+    if (dayAction.isEmpty())
+        return {};
+    CampaignClock clock;
+    clock.SetLastDayAction(dayAction);
+    return clock.GetLastDayAction();
+}
+
+struct CandidateValues {
+    QString Profession;
+    QString Name;
+    std::int32_t Treasury;
+    std::int16_t Health;
+    std::uint8_t ResidingState;
+    std::array<std::uint8_t, 5> Positions; // Unemployment to Education
+    std::uint8_t Unpopularity;
+};
+
+void SetCandidate(clsCandidate& c, const CandidateValues& v)
+{
+    c.SetProfession(v.Profession);
+    c.SetName(v.Name);
+    c.SetTreasury(v.Treasury);
+    c.SetHealth(v.Health);
+    c.SetResidingState(v.ResidingState);
+    // Cleared first, so the 32-point rule lets every position in as given.
+    for (auto clear : {&clsCandidate::SetUnemployment, &clsCandidate::SetTaxes, &clsCandidate::SetNationalDebt,
+                       &clsCandidate::SetDrugWar, &clsCandidate::SetEducation})
+        (c.*clear)(0);
+    c.SetUnemployment(v.Positions[0]);
+    c.SetTaxes(v.Positions[1]);
+    c.SetNationalDebt(v.Positions[2]);
+    c.SetDrugWar(v.Positions[3]);
+    c.SetEducation(v.Positions[4]);
+    c.SetUnpopularity(v.Unpopularity);
+}
+
+// The states and candidates every golden file was made from; each case adds
+// its clock, journal and slot.
+void SetUpGoldenCampaign(GameState& game)
+{
+    game.States.InitializeStateInformation();
+    const QString parties[] = {PartyDemocratic, PartyRepublican, PartyUndecided};
+    for (int i = 0; i < StateCount; ++i) {
+        game.States.SetStateCurrentlySupporting(i, i == 0 ? PartyRepublican : parties[i % 3]);
+        game.States.SetDemocraticCampaignsInState(i, static_cast<std::int16_t>(i % 4));
+        game.States.SetRepublicanCampaignsInState(i, static_cast<std::int16_t>(i * 7 % 5));
+    }
+    const QString defaultName = QStringLiteral("Your Name Here");
+    SetCandidate(game.DemocraticCandidate,
+                 {QStringLiteral("Gov."), defaultName, 5'000'000, 500, 4, {8, 6, 7, 5, 6}, 12});
+    SetCandidate(game.RepublicanCandidate,
+                 {QStringLiteral("Sen."), defaultName, 4'700'000, 385, 43, {10, 2, 0, 10, 10}, 0});
+}
+
+struct GoldenCase {
+    const char* name;
+    std::uint8_t slot;
+    std::uint8_t turn;
+    std::uint8_t day;
+    std::uint8_t week;
+    std::uint8_t totalWeeks;
+    std::array<QString, JournalDays> dayActions; // Sunday first; empty for a day not yet spent
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QString Sentinel = QStringLiteral("untouched  ");
+
+const GoldenCase GoldenCases[] = {
+    {"week-three-wednesday",
+     3,
+     1,
+     4,
+     3,
+     18,
+     {DayActionTexts::PublicService, DayActionTexts::Travel, DayActionTexts::FundRaise, {}, {}, {}, {}}},
+    {"slot-nine-week-used-up",
+     9,
+     0,
+     WeekUsedUp,
+     9,
+     9,
+     {DayActionTexts::Speech, DayActionTexts::Debate, DayActionTexts::Rest, DayActionTexts::Hospital,
+      DayActionTexts::MustFundRaise, DayActionTexts::Travel, DayActionTexts::PublicService}},
+    {"slot-zero-sunday", 0, 1, 1, 1, 4, {}},
+};
+
+class SavedCampaignGolden : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const GoldenCase& c = GetParam();
+        SetUpGoldenCampaign(saved.Game);
+        saved.Game.Clock.SetTotalWeeks(c.totalWeeks);
+        saved.Game.Clock.SetWeekNumber(c.week);
+        saved.Game.Clock.SetDayOfWeek(c.day);
+        saved.Game.Clock.SetCandidateTurn(c.turn);
+        for (int d = 0; d < JournalDays; ++d)
+            journal[static_cast<std::size_t>(d)] = JournalText(c.dayActions[static_cast<std::size_t>(d)]);
+    }
+
+    QString Golden(const QString& file) const { return QDir(GoldenFolder(GetParam().name)).filePath(file); }
+    QString SlotFileName() const { return QStringLiteral("QORDATA%1.QOR").arg(GetParam().slot); }
+
+    QTemporaryDir dir;
+    TestGame saved;
+    WeeklyJournal journal;
+};
+
+TEST_P(SavedCampaignGolden, SaveWritesExactlyTheSlotFileAndTheSlotList)
+{
+    const GoldenCase& c = GetParam();
+    WriteAll(SavedCampaignIndexPath(dir.path()), ReadAll(Golden(QStringLiteral("before/STORECAMP.QOR"))));
+    SavedCampaignIndex index = ReadSavedCampaignIndex(dir.path());
+
+    ASSERT_TRUE(SaveCampaign(dir.path(), saved.Game, journal, c.slot, index));
+
+    EXPECT_EQ(saved.Game.LastSavedSlot, c.slot);
+    const QString slotFile = QDir(dir.path()).filePath(SlotFileName());
+    EXPECT_EQ(slotFile, SavedCampaignPath(dir.path(), c.slot));
+    EXPECT_EQ(ReadAll(slotFile), ReadAll(Golden(SlotFileName())));
+    EXPECT_EQ(ReadAll(SavedCampaignIndexPath(dir.path())), ReadAll(Golden(QStringLiteral("STORECAMP.QOR"))));
+    EXPECT_EQ(index, ReadSavedCampaignIndex(dir.path()));
+}
+
+TEST_P(SavedCampaignGolden, LoadRestoresTheCampaignOverAnotherOne)
+{
+    const GoldenCase& c = GetParam();
+    // A different campaign in progress, whose issue positions would cut the
+    // saved ones under the 32-point rule if they were not cleared first.
+    TestGame running;
+    running.Game.States.InitializeStateInformation();
+    SetCandidate(running.Game.DemocraticCandidate,
+                 {QStringLiteral("Sen."), QStringLiteral("Other"), 10, 20, 30, {2, 10, 10, 0, 10}, 99});
+    SetCandidate(running.Game.RepublicanCandidate,
+                 {QStringLiteral("Rep."), QStringLiteral("Another"), 20, 30, 1, {2, 10, 10, 10, 0}, 50});
+    running.Game.States.SetDemocraticCampaignsInState(0, 77);
+    running.Game.Clock.SetLastDayAction(Sentinel);
+    running.Game.LastSavedSlot = 5;
+
+    const QDir folder(GoldenFolder(c.name));
+    const auto read = ReadSavedCampaign(folder.path(), c.slot);
+    ASSERT_TRUE(read.has_value());
+    ApplySavedCampaign(running.Game, *read, c.slot);
+
+    saved.Game.LastSavedSlot = c.slot;
+    EXPECT_EQ(CaptureSavedCampaign(running.Game, read->Journal), CaptureSavedCampaign(saved.Game, journal));
+    EXPECT_EQ(read->Journal, journal);
+    EXPECT_EQ(running.Game.LastSavedSlot, c.slot);
+    EXPECT_EQ(running.Game.LastLoadedSlot, c.slot);
+    EXPECT_TRUE(running.Game.CampaignLoaded);
+    EXPECT_EQ(running.Game.CurrentCandidate, &running.Game.CandidateOfTurn(c.turn));
+    // The day before the saved one; a week's first day has none.
+    const QString lastDay = c.day >= 2 ? journal[static_cast<std::size_t>(c.day - 2)] : Sentinel;
+    EXPECT_EQ(running.Game.Clock.GetLastDayAction(), lastDay);
+    // The fixed data comes from the table, not the file.
+    EXPECT_EQ(running.Game.States.GetStateElectoralVotes(0), saved.Game.States.GetStateElectoralVotes(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedCampaignGolden, ::testing::ValuesIn(GoldenCases), [](const auto& info) {
+    QString name = QString::fromLatin1(info.param.name);
+    return name.remove(QLatin1Char('-')).toStdString();
+});
+
+TEST(SavedCampaignFile, TravelTextKeepsItsHighBytesAndTrailingBlanks)
+{
+    TestGame t;
+    t.Game.States.InitializeStateInformation();
+    t.Game.Clock.SetDayOfWeek(2);
+    WeeklyJournal journal;
+    journal[0] = JournalText(DayActionTexts::Travel);
+    const QByteArray bytes = WriteSavedCampaign(CaptureSavedCampaign(t.Game, journal));
+    EXPECT_TRUE(bytes.contains("\"\xBB \xBB \xBB \xBB \xBB  \"\r\n"));
+
+    const auto read = ParseSavedCampaign(bytes);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Journal[0], QStringLiteral("» » » » »  "));
+    ApplySavedCampaign(t.Game, *read, 0);
+    EXPECT_EQ(t.Game.Clock.GetLastDayAction(), QStringLiteral("» » » » »  "));
+}
+
+TEST(SavedCampaignFile, NameWithADoubleQuoteIsStoredWithAnApostrophe)
+{
+    TestGame t;
+    t.Game.States.InitializeStateInformation();
+    t.Game.Clock.SetDayOfWeek(1);
+    t.Game.DemocraticCandidate.SetName(QStringLiteral("Bob \"Ace\" Lee"));
+    const auto read = ParseSavedCampaign(WriteSavedCampaign(CaptureSavedCampaign(t.Game, {})));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Democratic.Name, QStringLiteral("Bob 'Ace' Lee"));
+}
+
+// A good file with one line replaced (or dropped when text is null); line 75
+// is one past the end.
+struct DamageCase {
+    const char* name;
+    int line;
+    const char* text;
+    bool readable;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const DamageCase DamageCases[] = {
+    {"longer party code counts by its first letter", 1, "\"Rxyz\",0,0", true},
+    {"blanks around items", 53, "  4 ", true},
+    {"unknown party code", 1, "\"X\",0,0", false},
+    {"empty party code", 2, "\"\",0,0", false},
+    {"missing item", 3, "\"D\",0", false},
+    {"extra item", 3, "\"D\",0,0,0", false},
+    {"appearances beyond 16 bits", 4, "\"D\",32768,0", false},
+    {"turn not a number", 52, "one", false},
+    {"day zero", 53, "0", false},
+    {"day nine", 53, "9", false},
+    {"weeks beyond a byte", 55, "256", false},
+    {"unterminated name", 57, "\"Your Name Here,\"Your Name Here\"", false},
+    {"treasury beyond 32 bits", 58, "5000000,2147483648", false},
+    {"residing state past the table", 60, "4,51", false},
+    {"negative position", 61, "-1,0", false},
+    {"journal without quotes closed", 67, "\"Public Good", false},
+    {"slot ten", 74, "10", false},
+    {"last line missing", 74, nullptr, false},
+    {"a line too many", 75, "0", false},
+    {"state line missing", 20, nullptr, false},
+};
+
+class DamagedSavedCampaign : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedSavedCampaign, IsReadWholeOrNotAtAll)
+{
+    const DamageCase& c = GetParam();
+    QList<QByteArray> lines =
+        ReadAll(QDir(GoldenFolder("week-three-wednesday")).filePath(QStringLiteral("QORDATA3.QOR"))).split('\n');
+    ASSERT_EQ(lines.size(), 75); // 74 lines and the empty tail
+    lines.removeLast();
+    const qsizetype at = c.line - 1;
+    if (!c.text)
+        lines.removeAt(at);
+    else if (at == lines.size())
+        lines.append(QByteArray(c.text) + '\r');
+    else
+        lines[at] = QByteArray(c.text) + '\r';
+
+    const auto read = ParseSavedCampaign(lines.join('\n') + '\n');
+    EXPECT_EQ(read.has_value(), c.readable);
+    if (read && c.line == 1) {
+        EXPECT_EQ(read->States[0].CurrentlySupporting, PartyRepublican);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedSavedCampaign, ::testing::ValuesIn(DamageCases));
+
+TEST(SavedCampaignFile, MissingEmptyOrForeignFilesReadAsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_FALSE(ReadSavedCampaign(dir.path(), 2).has_value()) << "missing";
+    WriteAll(SavedCampaignPath(dir.path(), 2), {});
+    EXPECT_FALSE(ReadSavedCampaign(dir.path(), 2).has_value()) << "empty";
+    WriteAll(SavedCampaignPath(dir.path(), 2), QByteArray(5000, '\xBB'));
+    EXPECT_FALSE(ReadSavedCampaign(dir.path(), 2).has_value()) << "foreign bytes";
+    EXPECT_FALSE(ReadSavedCampaign(GoldenFolder("week-three-wednesday"), SlotCount).has_value()) << "no such slot";
+}
+
+TEST(SavedCampaignFile, FailedSaveChangesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestGame t;
+    t.Game.States.InitializeStateInformation();
+    t.Game.LastSavedSlot = 4;
+    SavedCampaignIndex index;
+    index[1] = {QStringLiteral("kept"), QStringLiteral("Week 1 of 4")};
+    const SavedCampaignIndex before = index;
+
+    const QString nowhere = QDir(dir.path()).filePath(QStringLiteral("no-such-folder"));
+    EXPECT_FALSE(SaveCampaign(nowhere, t.Game, {}, 1, index));
+    EXPECT_EQ(t.Game.LastSavedSlot, 4);
+    EXPECT_EQ(index, before);
+    EXPECT_FALSE(QFile::exists(SavedCampaignIndexPath(nowhere)));
+}
+
+} // namespace
