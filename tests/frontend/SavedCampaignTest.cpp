@@ -1,5 +1,9 @@
 #include "campaign/CampaignConstants.h"
+#include "campaign/CampaignScreenEvents.h"
+#include "campaign/DayActions.h"
+#include "campaign/RandomSource.h"
 #include "frontend/modSavedCampaign.h"
+#include "tests/support/CampaignScreenEmulation.h"
 #include "tests/support/TestGame.h"
 
 #include <QDir>
@@ -197,6 +201,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedCampaignGolden, ::testing::ValuesIn(GoldenC
     QString name = QString::fromLatin1(info.param.name);
     return name.remove(QLatin1Char('-')).toStdString();
 });
+
+// A campaign on the emulated campaign screen, its chance drawn from a seed.
+struct PlayedCampaign {
+    PlayedCampaign() { EmulateCampaignScreen(Ui, Game); }
+
+    void Start()
+    {
+        Game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Jones"), QStringLiteral("Gov."), 3, 3, 3, 3,
+                                                           3, 0, clsCandidate::MaximumHealth, 0, 0, 0, 0,
+                                                           clsCandidate::MaximumTreasury, WashingtonDC, 0, 0, 0);
+        Game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Smith"), QStringLiteral("Sen."), 9, 1, 5, 7,
+                                                           2, 0, clsCandidate::MaximumHealth, 0, 0, 0, 0,
+                                                           clsCandidate::MaximumTreasury, 12, 0, 0, 0);
+        Game.DemocraticCandidate.CalculateUnpopularityFromCandidateStatus();
+        Game.RepublicanCandidate.CalculateUnpopularityFromCandidateStatus();
+        Game.Clock.SetTotalWeeks(9);
+        InitializeCampaignClock(Game);
+        Game.States.InitializeStateInformation();
+        Ui.ClearWeeklyJournal();
+        CampaignScreenLoad(Game);
+        CampaignScreenActivate(Game);
+    }
+
+    SeededRandomSource Random{20261213};
+    FakeUiPort Ui;
+    GameState Game{Random, Ui};
+};
+
+TEST(SavedCampaignFile, CampaignInProgressComesBackAsItWasSaved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlayedCampaign played;
+    played.Start();
+    void (*const actions[])(GameState&) = {FundRaiseAction, PublicServiceAction, RestAction, CampaignAction};
+    for (int i = 0; i < 17; ++i)
+        actions[i % 4](played.Game);
+    const std::uint8_t day = played.Game.Clock.GetDayOfWeek();
+    ASSERT_TRUE(day >= 2 && day <= 7) << "the seed must leave a week under way, not day " << int(day);
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(dir.path(), played.Game, played.Ui.Journal, 6, index));
+
+    PlayedCampaign loaded;
+    loaded.Start();
+    RestAction(loaded.Game);
+    const auto read = ReadSavedCampaign(dir.path(), 6);
+    ASSERT_TRUE(read.has_value());
+    ApplySavedCampaign(loaded.Game, *read, 6);
+    loaded.Ui.Journal = read->Journal; // what the load dialog shows on the campaign screen
+
+    EXPECT_EQ(CaptureSavedCampaign(loaded.Game, loaded.Ui.Journal),
+              CaptureSavedCampaign(played.Game, played.Ui.Journal));
+    EXPECT_EQ(loaded.Game.Clock.GetLastDayAction(), played.Game.Clock.GetLastDayAction());
+    EXPECT_EQ(loaded.Game.CurrentCandidate == &loaded.Game.DemocraticCandidate,
+              played.Game.CurrentCandidate == &played.Game.DemocraticCandidate);
+    EXPECT_EQ(index[6].DurationCaption, DurationCaption(played.Game.Clock.GetWeekNumber(), 9));
+}
 
 TEST(SavedCampaignFile, TravelTextKeepsItsHighBytesAndTrailingBlanks)
 {
