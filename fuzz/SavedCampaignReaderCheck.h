@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frontend/SavedCampaignFile.h"
+#include "frontend/SavedCampaignIndex.h"
+
+#include <QByteArrayView>
+
+// What must hold for any bytes given to the saved-campaign readers, read as a
+// slot file and as a slot list: what the game writes back from what it read
+// reads back the same. Shared by the fuzz target and the test that replays
+// its seeds. Returns what went wrong, or nullptr.
+inline const char* CheckSavedCampaignReaders(QByteArrayView bytes)
+{
+    if (const auto saved = ParseSavedCampaign(bytes)) {
+        const QByteArray written = WriteSavedCampaign(*saved);
+        const auto again = ParseSavedCampaign(written);
+        if (!again)
+            return "a written slot file does not read back";
+        if (WriteSavedCampaign(*again) != written)
+            return "a written slot file changes when written again";
+    }
+    const QByteArray list = WriteSavedCampaignIndex(ParseSavedCampaignIndex(bytes));
+    if (WriteSavedCampaignIndex(ParseSavedCampaignIndex(list)) != list)
+        return "a written slot list changes when written again";
+    return nullptr;
+}
