@@ -1,7 +1,7 @@
+#include "app/AllScreens.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
 #include "campaign/screens/ScreenUiPort.h"
-#include "frontend/screens/AllScreens.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/Pause.h"
 #include "frontend/toolkit/Toolkit.h"

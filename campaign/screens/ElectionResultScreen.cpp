@@ -1,10 +1,9 @@
 #include "campaign/screens/ElectionResultScreen.h"
 
-#include "campaign/ElectionWinner.h"
+#include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
-#include "frontend/screens/ScreenPicture.h"
-#include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Controls.h"
+#include "frontend/toolkit/ScreenPicture.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/NumberFormats.h"
 
@@ -13,10 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, const Texts& texts)
+ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, ElectionRecords records, const Texts& texts)
     : Screen(tools), picDemocratElect(Named(NewPictureBox(this, texts.Picture, 1), "picDemocratElect")),
       lblCandidatePartyTitle(NewLabel(this, "lblCandidatePartyTitle", QStringLiteral("Candidate Party"))),
       lblElectoralVotesTitle(NewLabel(this, "lblElectoralVotesTitle", QStringLiteral("Electoral Votes"))),
@@ -33,7 +31,7 @@ ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, cons
       linDivision(Named(new QFrame(this), "linDivision")),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")),
       m_headline(NewLabel(this, texts.HeadlineName, texts.Headline)),
-      m_line(NewLabel(this, texts.LineName, texts.Line)), m_game(game)
+      m_line(NewLabel(this, texts.LineName, texts.Line)), m_game(game), m_records(std::move(records))
 {
     setWindowTitle(texts.Caption);
     LayOut();
@@ -105,15 +103,10 @@ void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
         winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate : m_game.RepublicanCandidate;
     m_line->setText(c.Profession() + QLatin1Char(' ') + c.Name() + QStringLiteral(" is our new President-Elect"));
     FillResultTable();
-    AddElectionWinnerToChart(m_game, Tools().ProgramFolder(), winner);
+    m_records.AddWinner(m_game, winner);
 }
 
 void ElectionResultScreen::Form_Unload(bool& /*Cancel*/)
 {
-    ScreenRegistry& screens = Tools().Screens();
-    screens.Show<frmPresidentElectCharts>();
-    // A length the charts do not know leaves the chart screen on the one it
-    // opened with.
-    if (QRadioButton* option = screens.Load<frmPresidentElectCharts>().OptionOfLength(m_game.Clock.GetTotalWeeks()))
-        option->setChecked(true);
+    m_records.ShowCharts(m_game.Clock.GetTotalWeeks());
 }

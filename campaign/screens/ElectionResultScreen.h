@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/screens/ElectionRecords.h"
 #include "frontend/toolkit/Screen.h"
 
 class GameState;
@@ -11,8 +12,8 @@ enum class ElectionResult;
 
 // What the three result screens share: the picture, a headline with one line
 // under it, the table of both candidates' election totals and the OK button.
-// Closing one, by the button or by the window's close, opens the chart screen
-// on the campaign length just played.
+// Closing one, by the button or by the window's close, shows the charts on the
+// campaign length just played.
 class ElectionResultScreen : public Screen {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ protected:
         const char* LineName;
         QString Line;
     };
-    ElectionResultScreen(Toolkit& tools, GameState& game, const Texts& texts);
+    ElectionResultScreen(Toolkit& tools, GameState& game, ElectionRecords records, const Texts& texts);
 
     QLabel* Headline() const { return m_headline; }
     QLabel* Line() const { return m_line; }
@@ -64,4 +65,5 @@ private:
     QLabel* const m_headline;
     QLabel* const m_line;
     GameState& m_game;
+    const ElectionRecords m_records;
 };

@@ -3,8 +3,9 @@
 #include "assets/Pictures.h"
 #include "campaign/ElectionCount.h"
 
-frmDemocraticCandidateWinsElection::frmDemocraticCandidateWinsElection(Toolkit& tools, GameState& game)
-    : ElectionResultScreen(tools, game,
+frmDemocraticCandidateWinsElection::frmDemocraticCandidateWinsElection(Toolkit& tools, GameState& game,
+                                                                       ElectionRecords records)
+    : ElectionResultScreen(tools, game, std::move(records),
                            {Pictures::DemocratElected, QStringLiteral("Democratic Candidate Wins Election"),
                             "lblTheDemocraticCandidateHasWonTheElection",
                             QStringLiteral("The Democratic Candidate has Won the Election!"),

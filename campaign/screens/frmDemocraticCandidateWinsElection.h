@@ -9,7 +9,7 @@ class frmDemocraticCandidateWinsElection : public ElectionResultScreen {
     Q_OBJECT
 
 public:
-    frmDemocraticCandidateWinsElection(Toolkit& tools, GameState& game);
+    frmDemocraticCandidateWinsElection(Toolkit& tools, GameState& game, ElectionRecords records);
 
     QLabel* const lblTheDemocraticCandidateHasWonTheElection;
     QLabel* const lblCandidateNameIsOurNewPresidentElect;

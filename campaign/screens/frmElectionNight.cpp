@@ -1,8 +1,8 @@
 #include "campaign/screens/frmElectionNight.h"
 
 #include "assets/Pictures.h"
-#include "frontend/screens/ScreenPicture.h"
 #include "frontend/toolkit/Controls.h"
+#include "frontend/toolkit/ScreenPicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

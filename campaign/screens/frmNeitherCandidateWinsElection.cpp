@@ -2,8 +2,9 @@
 
 #include "assets/Pictures.h"
 
-frmNeitherCandidateWinsElection::frmNeitherCandidateWinsElection(Toolkit& tools, GameState& game)
-    : ElectionResultScreen(tools, game,
+frmNeitherCandidateWinsElection::frmNeitherCandidateWinsElection(Toolkit& tools, GameState& game,
+                                                                 ElectionRecords records)
+    : ElectionResultScreen(tools, game, std::move(records),
                            {Pictures::NoneElected, QStringLiteral("Neither Candidate Wins Election"),
                             // The headline keeps the Democratic screen's name here too.
                             "lblTheDemocraticCandidateHasWonTheElection",

@@ -10,7 +10,7 @@ class frmNeitherCandidateWinsElection : public ElectionResultScreen {
     Q_OBJECT
 
 public:
-    frmNeitherCandidateWinsElection(Toolkit& tools, GameState& game);
+    frmNeitherCandidateWinsElection(Toolkit& tools, GameState& game, ElectionRecords records);
 
     QLabel* const lblTheDemocraticCandidateHasWonTheElection;
     QLabel* const lblNeitherCandidateCanQualifyForPresidentElect;

@@ -3,8 +3,9 @@
 #include "assets/Pictures.h"
 #include "campaign/ElectionCount.h"
 
-frmRepublicanCandidateWinsElection::frmRepublicanCandidateWinsElection(Toolkit& tools, GameState& game)
-    : ElectionResultScreen(tools, game,
+frmRepublicanCandidateWinsElection::frmRepublicanCandidateWinsElection(Toolkit& tools, GameState& game,
+                                                                       ElectionRecords records)
+    : ElectionResultScreen(tools, game, std::move(records),
                            {Pictures::RepublicanElected, QStringLiteral("Republican Candidate Wins Election"),
                             "lblTheRepublicanCandidateHasWonTheElection",
                             QStringLiteral("The Republican Candidate has Won the Election!"),

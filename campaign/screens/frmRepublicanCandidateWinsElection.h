@@ -9,7 +9,7 @@ class frmRepublicanCandidateWinsElection : public ElectionResultScreen {
     Q_OBJECT
 
 public:
-    frmRepublicanCandidateWinsElection(Toolkit& tools, GameState& game);
+    frmRepublicanCandidateWinsElection(Toolkit& tools, GameState& game, ElectionRecords records);
 
     QLabel* const lblTheRepublicanCandidateHasWonTheElection;
     QLabel* const lblCandidateNameIsOurNewPresidentElect;

@@ -5,8 +5,8 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
-#include "frontend/screens/ScreenPicture.h"
 #include "frontend/toolkit/Controls.h"
+#include "frontend/toolkit/ScreenPicture.h"
 #include "frontend/toolkit/Toolkit.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "frontend/screens/frmPresidentElectCharts.h"
 
 #include "frontend/modPresidentElectChart.h"
-#include "frontend/screens/AllScreens.h"
+#include "frontend/screens/frmQORTitle.h"
 #include "frontend/toolkit/ControlEvents.h"
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/Toolkit.h"
@@ -170,5 +170,5 @@ void frmPresidentElectCharts::Form_Load()
 
 void frmPresidentElectCharts::Form_Unload(bool& /*Cancel*/)
 {
-    ShowTitleScreen(Tools());
+    Tools().Screens().Show<frmQORTitle>();
 }

@@ -1,10 +1,10 @@
 #include "frontend/screens/frmSplash.h"
 
 #include "assets/Pictures.h"
-#include "frontend/screens/AllScreens.h"
-#include "frontend/screens/ScreenPicture.h"
+#include "frontend/screens/frmQORTitle.h"
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/ProgramVersion.h"
+#include "frontend/toolkit/ScreenPicture.h"
 #include "frontend/toolkit/ScreenTimer.h"
 #include "frontend/toolkit/Toolkit.h"
 
@@ -190,6 +190,6 @@ void frmSplash::tmrDelay_Timer()
 
 void frmSplash::cmdStartGame_Click()
 {
-    ShowTitleScreen(Tools());
+    Tools().Screens().Show<frmQORTitle>();
     close();
 }

@@ -3,6 +3,7 @@
 // services differ: scripted message boxes, instant pauses, a temporary program
 // folder and a seeded random source.
 
+#include "app/AllScreens.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
 #include "campaign/modCampaignSubRoutines.h"
@@ -10,7 +11,6 @@
 #include "campaign/screens/ScreenUiPort.h"
 #include "campaign/screens/frmCampaign.h"
 #include "frontend/PresidentElectChartFile.h"
-#include "frontend/screens/AllScreens.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmSplash.h"

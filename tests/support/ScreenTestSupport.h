@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/AllScreens.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
 #include "campaign/UiPort.h"
-#include "frontend/screens/AllScreens.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestToolkit.h"
 

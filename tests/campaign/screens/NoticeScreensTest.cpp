@@ -1,4 +1,4 @@
-#include "frontend/screens/AllScreens.h"
+#include "app/AllScreens.h"
 #include "frontend/toolkit/PictureBox.h"
 #include "frontend/toolkit/ScreenTimer.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"

@@ -1,7 +1,7 @@
 #include "model/screens/frmCandidateStatus.h"
 
+#include "app/AllScreens.h"
 #include "campaign/GameState.h"
-#include "frontend/screens/AllScreens.h"
 #include "frontend/toolkit/StretchedPicture.h"
 #include "model/StateInformation.h"
 #include "tests/support/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "frontend/screens/AllScreens.h"
+#include "app/AllScreens.h"
 
 #include "campaign/GameState.h"
 #include "campaign/screens/frmCampaign.h"
@@ -13,6 +13,7 @@
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "frontend/screens/ChartElectionRecords.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmSplash.h"
@@ -41,11 +42,13 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
     // Election night, its results and the President-Elect charts.
     screens.Register<frmElectionNight>([&] { return new frmElectionNight(tools); });
     screens.Register<frmElection>([&] { return new frmElection(tools, game); });
+    const ElectionRecords records = ChartElectionRecords(tools);
     screens.Register<frmDemocraticCandidateWinsElection>(
-        [&] { return new frmDemocraticCandidateWinsElection(tools, game); });
+        [&tools, &game, records] { return new frmDemocraticCandidateWinsElection(tools, game, records); });
     screens.Register<frmRepublicanCandidateWinsElection>(
-        [&] { return new frmRepublicanCandidateWinsElection(tools, game); });
-    screens.Register<frmNeitherCandidateWinsElection>([&] { return new frmNeitherCandidateWinsElection(tools, game); });
+        [&tools, &game, records] { return new frmRepublicanCandidateWinsElection(tools, game, records); });
+    screens.Register<frmNeitherCandidateWinsElection>(
+        [&tools, &game, records] { return new frmNeitherCandidateWinsElection(tools, game, records); });
     screens.Register<frmSenatePicksPresidentElect>([&] { return new frmSenatePicksPresidentElect(tools, game); });
     screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
 }

@@ -12,7 +12,3 @@ void ShowFirstScreen(Toolkit& tools);
 
 // The title screen, where the splash and the chart screen lead.
 void ShowTitleScreen(Toolkit& tools);
-
-// The name of the load dialog of saved campaigns. The title screen offers a
-// load only while a screen of this name is registered.
-inline constexpr char LoadCampaignDialog[] = "frmLoadCampaign";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class GameState;
+enum class ElectionResult;
+
+// Where the result screens hand a decided election. The front end keeps the
+// President-Elect charts; the campaign's screens only report to it, so they
+// never reach into the front end themselves.
+struct ElectionRecords {
+    // Enters the winner into the chart of the campaign's length.
+    std::function<void(const GameState& game, ElectionResult winner)> AddWinner;
+    // Shows the charts on the campaign's length, once a result screen closes.
+    std::function<void(int totalWeeks)> ShowCharts;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "campaign/ElectionCount.h"
+
+#include <QString>
+
+class GameState;
+
+// What a winner screen does as it loads: enters its winner, with both his
+// stored election totals and his profession and name, into the chart of the
+// campaign's length. Any other result enters no one.
+void AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner);

@@ -1,0 +1,24 @@
+#include "frontend/screens/ChartElectionRecords.h"
+
+#include "frontend/ElectionWinnerChart.h"
+#include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/toolkit/Toolkit.h"
+
+#include <QRadioButton>
+
+ElectionRecords ChartElectionRecords(Toolkit& tools)
+{
+    ElectionRecords records;
+    records.AddWinner = [&tools](const GameState& game, ElectionResult winner) {
+        AddElectionWinnerToChart(game, tools.ProgramFolder(), winner);
+    };
+    records.ShowCharts = [&tools](int totalWeeks) {
+        ScreenRegistry& screens = tools.Screens();
+        screens.Show<frmPresidentElectCharts>();
+        // A length the charts do not know leaves the chart screen on the one
+        // it opened with.
+        if (QRadioButton* option = screens.Load<frmPresidentElectCharts>().OptionOfLength(totalWeeks))
+            option->setChecked(true);
+    };
+    return records;
+}
