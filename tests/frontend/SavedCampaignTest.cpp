@@ -353,13 +353,21 @@ TEST(SavedCampaignFile, MissingEmptyOrForeignFilesReadAsNothing)
     EXPECT_FALSE(ReadSavedCampaign(GoldenFolder("week-three-wednesday"), SlotCount).has_value()) << "no such slot";
 }
 
-TEST(SavedCampaignFile, FailedSaveChangesNothing)
-{
+// A folder to save into and a campaign whose last save went into slot 4.
+struct SaveFolder : ::testing::Test {
+    SaveFolder()
+    {
+        t.Game.States.InitializeStateInformation();
+        t.Game.LastSavedSlot = 4;
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.LastSavedSlot = 4;
+};
+
+TEST_F(SaveFolder, FailedSaveChangesNothing)
+{
+    ASSERT_TRUE(dir.isValid());
     SavedCampaignIndex index;
     index[1] = {QStringLiteral("kept"), QStringLiteral("Week 1 of 4")};
     const SavedCampaignIndex before = index;
@@ -373,14 +381,10 @@ TEST(SavedCampaignFile, FailedSaveChangesNothing)
 
 // A save that meets a full disk (a file-size limit stands in for it) says why
 // and leaves every file that did not fit as it was.
-TEST(SavedCampaignFile, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
+TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
 {
-    QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TestGame t;
-    t.Game.States.InitializeStateInformation();
     t.Game.Clock.SetTotalWeeks(18);
-    t.Game.LastSavedSlot = 4;
     SavedCampaignIndex index;
     for (SlotCaptions& slot : index)
         slot = {QString(60, QLatin1Char('c')), QStringLiteral("Week 10 of 250")};
@@ -419,13 +423,9 @@ TEST(SavedCampaignFile, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
 
 // A FIFO in place of a slot file or the slot list is read as nothing without
 // waiting on it, and a save does not write over it.
-TEST(SavedCampaignFile, AFifoInAFilesPlaceIsNeitherOpenedNorWrittenOver)
+TEST_F(SaveFolder, AFifoInAFilesPlaceIsNeitherOpenedNorWrittenOver)
 {
-    QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.LastSavedSlot = 4;
     MakeFifo(SavedCampaignPath(dir.path(), 2));
     MakeFifo(SavedCampaignIndexPath(dir.path()));
     EXPECT_EXIT(
