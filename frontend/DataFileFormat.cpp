@@ -2,7 +2,9 @@
 
 #include "frontend/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <limits>
 
@@ -162,41 +164,73 @@ bool DataLineReader::AtEnd() const
 
 QList<QByteArrayView> SplitDataFileLines(QByteArrayView bytes)
 {
+    constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(ByteOrderMark))
+        bytes = bytes.sliced(ByteOrderMark.size());
     QList<QByteArrayView> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > start && bytes[lineEnd - 1] == '\r')
-            --lineEnd;
-        lines.append(bytes.sliced(start, lineEnd - start));
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        lines.append(bytes.sliced(start, end - start));
+        qsizetype next = end;
+        while (next < bytes.size() && bytes[next] == '\r')
+            ++next;
+        if (next < bytes.size() && bytes[next] == '\n')
+            ++next;
         start = next;
     }
     return lines;
 }
 
-std::optional<QByteArray> ReadDataFile(const QString& path, qint64 maximumBytes)
+DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes)
 {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {DataFileReadStatus::Missing, {}};
+    if (!info.isFile())
+        return {DataFileReadStatus::Unreadable, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {DataFileReadStatus::Unreadable, {}};
     QByteArray bytes = file.read(maximumBytes);
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+        return {DataFileReadStatus::Unreadable, {}};
+    return {DataFileReadStatus::Read, bytes};
 }
 
-bool WriteDataFile(const QString& path, const QByteArray& bytes)
+DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes)
 {
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path))};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+        return {file.errorString()};
+    // Every file of the game fits in QSaveFile's buffer, and commit() does not
+    // report a failure to write that buffer out (Qt 6.4): it would put an
+    // empty file in place. So the buffer is flushed and checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return {why};
     }
-    return file.commit();
+    if (!file.commit())
+        return {file.errorString()};
+    return {};
+}
+
+DataFileWriteResult WriteDataFileBackup(const QString& path, const QByteArray& bytes)
+{
+    // Enough names for any number of damaged files a player will ever see.
+    constexpr int MostBackups = 99;
+    for (int n = 1; n <= MostBackups; ++n) {
+        const QString backup = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
+        const QFileInfo info(backup);
+        if (info.exists() || info.isSymLink())
+            continue;
+        return WriteDataFile(backup, bytes);
+    }
+    return {QStringLiteral("no free backup name for %1").arg(QDir::toNativeSeparators(path))};
 }

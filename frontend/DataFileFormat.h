@@ -68,14 +68,45 @@ private:
     bool m_commaPending = false;
 };
 
-// Splits a file's bytes into lines. A line ends at LF, with the CR before it
-// dropped; a last line without an ending still counts, an empty tail does not.
+// Splits a file's bytes into lines. A line ends at CR LF, at LF alone, at CR
+// alone or at a run of CRs before an LF (CR CR LF), so a file whose line ends
+// were changed by another program still reads line by line. A UTF-8 byte-order
+// mark at the start is skipped. A last line without an ending still counts, an
+// empty tail does not.
 QList<QByteArrayView> SplitDataFileLines(QByteArrayView bytes);
 
-// Reads at most maximumBytes of a file; nothing when it is missing or cannot
-// be read. A reader must still check what it gets.
-std::optional<QByteArray> ReadDataFile(const QString& path, qint64 maximumBytes);
+// What reading a data file found.
+enum class DataFileReadStatus {
+    Read,      // Bytes holds the file, up to the limit asked
+    Missing,   // nothing is at the path
+    Unreadable // something is there but could not be read: keep it, never write over it unasked
+};
+struct DataFileRead {
+    DataFileReadStatus Status = DataFileReadStatus::Missing;
+    QByteArray Bytes;
+};
 
-// Writes a file whole, atomically: when anything fails, the file that was
-// there stays as it was. True when the new file is in place.
-bool WriteDataFile(const QString& path, const QByteArray& bytes);
+// Reads at most maximumBytes of a file. Only a regular file is opened: a FIFO,
+// a device or a folder in the file's place is Unreadable without being opened,
+// since opening a FIFO waits for a writer forever. A reader must still check
+// what it gets.
+DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes);
+
+// How a write went: Error says why the file is not in place, and is empty
+// when it is.
+struct [[nodiscard]] DataFileWriteResult {
+    QString Error;
+
+    explicit operator bool() const { return Error.isEmpty(); }
+};
+
+// Writes a file whole, atomically: when anything fails (a full disk, a file
+// too large, a folder that cannot be written, something other than a regular
+// file in its place) the file that was there stays as it was and the result
+// says why.
+DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes);
+
+// Keeps a copy of bytes read from path beside it, under the first name of
+// path.bak, path.bak2, path.bak3, ... that is free, so no earlier copy is
+// written over.
+DataFileWriteResult WriteDataFileBackup(const QString& path, const QByteArray& bytes);

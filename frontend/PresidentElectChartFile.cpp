@@ -2,6 +2,7 @@
 
 #include "frontend/DataFileFormat.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -42,25 +43,17 @@ PresidentElectChartContents ParsePresidentElectChart(QByteArrayView bytes)
 {
     PresidentElectChartContents chart;
     const QList<QByteArrayView> lines = SplitDataFileLines(bytes);
-    if (lines.isEmpty()) {
-        chart.Sound = false;
-        return chart;
-    }
-    DataLineReader header(lines.front());
+    DataLineReader header(lines.value(0));
     const auto count = header.Integer32();
-    if (!count || *count < 0 || !header.AtEnd()) {
-        chart.Sound = false;
-        return chart;
-    }
-    const qsizetype toRead = std::min<qsizetype>(*count, MaximumChartEntries);
-    for (qsizetype i = 1; i <= toRead; ++i) {
-        const auto entry = i < lines.size() ? ParseEntry(lines[i]) : std::nullopt;
-        if (!entry) {
-            chart.Sound = false;
-            break;
-        }
-        chart.Entries.append(*entry);
-    }
+    const bool counted = count && *count >= 0 && header.AtEnd();
+    // With a count, the entries are the lines after it; without one, every
+    // line that reads as an entry. A line that does not read is passed over,
+    // so one damaged line costs one entry, not those after it.
+    const qsizetype wanted = counted ? std::min<qsizetype>(*count, MaximumChartEntries) : MaximumChartEntries;
+    for (qsizetype i = counted ? 1 : 0; i < lines.size() && chart.Entries.size() < wanted; ++i)
+        if (const auto entry = ParseEntry(lines[i]))
+            chart.Entries.append(*entry);
+    chart.Sound = WritePresidentElectChart(chart.Entries) == bytes;
     return chart;
 }
 

@@ -44,14 +44,16 @@ const PresidentElectChartKind* PresidentElectChartOfLength(int totalWeeks);
 struct PresidentElectChartContents {
     // The entries in file order, at most 17.
     QList<PresidentElectChartEntry> Entries;
-    // False when the file is not in the format: the entries are then those
-    // before the first line that could not be read.
+    // True when the file is exactly what the game writes for these entries,
+    // so writing them back loses nothing of it.
     bool Sound = true;
 };
 
-// Checks a whole chart file before anything of it is used. A file whose entry
-// count is above 17 gives its first 17 entries; lines after the counted
-// entries are not read.
+// Checks a whole chart file before anything of it is used, and keeps every
+// entry that reads. The count on the first line says how many entries to take
+// from the lines after it, at most 17; lines that do not read as entries are
+// passed over. When the first line is not a count, every line that reads as an
+// entry is taken, at most 17.
 PresidentElectChartContents ParsePresidentElectChart(QByteArrayView bytes);
 
 // The file's bytes for these entries, best first: the count, then one line each.

@@ -14,10 +14,10 @@ constexpr qint64 ChartFileReadLimit = 64 * 1024;
 
 QList<PresidentElectChartEntry> ReadChartEntries(const QString& path)
 {
-    const auto bytes = ReadDataFile(path, ChartFileReadLimit);
-    if (!bytes)
+    const DataFileRead file = ReadDataFile(path, ChartFileReadLimit);
+    if (file.Status != DataFileReadStatus::Read)
         return {};
-    return ParsePresidentElectChart(*bytes).Entries;
+    return ParsePresidentElectChart(file.Bytes).Entries;
 }
 
 } // namespace
@@ -35,11 +35,23 @@ void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, cons
     if (!chart)
         return;
     const QString path = PresidentElectChartPath(programFolder, *chart);
-    QList<PresidentElectChartEntry> entries = ReadChartEntries(path);
-    if (!PlaceInPresidentElectChart(entries, {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
+    const DataFileRead file = ReadDataFile(path, ChartFileReadLimit);
+    // A chart that is there but cannot be read is never written over: its
+    // entries would be lost.
+    if (file.Status == DataFileReadStatus::Unreadable)
+        return;
+    PresidentElectChartContents contents;
+    if (file.Status == DataFileReadStatus::Read)
+        contents = ParsePresidentElectChart(file.Bytes);
+    if (!PlaceInPresidentElectChart(contents.Entries,
+                                    {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
+        return;
+    // Rewriting a damaged chart drops what could not be read: a copy of it is
+    // kept first, and without that copy the chart stays as it is.
+    if (!contents.Sound && !file.Bytes.isEmpty() && !WriteDataFileBackup(path, file.Bytes))
         return;
     // A failed write keeps the old file; the chart is only a record, so the game goes on.
-    WriteDataFile(path, WritePresidentElectChart(entries));
+    (void)WriteDataFile(path, WritePresidentElectChart(contents.Entries));
 }
 
 PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries)

@@ -25,29 +25,30 @@ QString SavedCampaignIndexPath(const QString& programFolder)
 
 SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder)
 {
-    const auto bytes = ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit);
-    return bytes ? ParseSavedCampaignIndex(*bytes) : SavedCampaignIndex{};
+    const DataFileRead file = ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit);
+    return file.Status == DataFileReadStatus::Read ? ParseSavedCampaignIndex(file.Bytes) : SavedCampaignIndex{};
 }
 
 std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot)
 {
     if (slot >= SlotCount)
         return std::nullopt;
-    const auto bytes = ReadDataFile(SavedCampaignPath(programFolder, slot), SavedFileReadLimit);
-    return bytes ? ParseSavedCampaign(*bytes) : std::nullopt;
+    const DataFileRead file = ReadDataFile(SavedCampaignPath(programFolder, slot), SavedFileReadLimit);
+    return file.Status == DataFileReadStatus::Read ? ParseSavedCampaign(file.Bytes) : std::nullopt;
 }
 
-bool SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal, std::uint8_t slot,
-                  SavedCampaignIndex& index)
+DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
+                                 std::uint8_t slot, SavedCampaignIndex& index)
 {
     if (slot >= SlotCount)
-        return false;
+        return {QStringLiteral("there is no slot %1").arg(slot)};
     const std::uint8_t previousSlot = game.LastSavedSlot;
     game.LastSavedSlot = slot;
-    if (!WriteDataFile(SavedCampaignPath(programFolder, slot),
-                       WriteSavedCampaign(CaptureSavedCampaign(game, journal)))) {
+    const DataFileWriteResult saved =
+        WriteDataFile(SavedCampaignPath(programFolder, slot), WriteSavedCampaign(CaptureSavedCampaign(game, journal)));
+    if (!saved) {
         game.LastSavedSlot = previousSlot;
-        return false;
+        return saved;
     }
     index[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
                    DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};

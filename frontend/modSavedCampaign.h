@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/DataFileFormat.h"
 #include "frontend/SavedCampaignFile.h"
 #include "frontend/SavedCampaignIndex.h"
 
@@ -28,7 +29,7 @@ std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std
 // slot file is written whole, the slot's captions in index are replaced and
 // the list is written whole from index. Both writes are atomic. When the slot
 // file cannot be written nothing changes (LastSavedSlot included) and the
-// result is false; when only the list cannot be written the campaign is saved
-// but the result is still false, for the dialog to say so.
-bool SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal, std::uint8_t slot,
-                  SavedCampaignIndex& index);
+// result says why; when only the list cannot be written the campaign is saved
+// but the result still says why, for the dialog to tell the player.
+DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
+                                 std::uint8_t slot, SavedCampaignIndex& index);

@@ -1,5 +1,9 @@
 #include "model/modStateColorFill.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 // Seeds and the extents of their regions, in pixels of the 300 x 190 map.
@@ -65,48 +69,85 @@ namespace {
 
 constexpr QRgb RgbMask = 0x00FFFFFF;
 
+// Which pixels a fill has reached. A state covers a few hundred pixels of the
+// 57,000, so rows are cleared only when the fill first touches them rather than
+// zeroing the whole map for every state.
+class VisitedPixels {
+public:
+    VisitedPixels(int width, int height)
+        : m_width(width), m_cells(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) *
+                                                                                 static_cast<std::size_t>(height))),
+          m_rowCleared(static_cast<std::size_t>(height), false)
+    {
+    }
+
+    std::uint8_t* Row(int y)
+    {
+        std::uint8_t* row = m_cells.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+        if (!m_rowCleared[static_cast<std::size_t>(y)]) {
+            std::memset(row, 0, static_cast<std::size_t>(m_width));
+            m_rowCleared[static_cast<std::size_t>(y)] = true;
+        }
+        return row;
+    }
+
+private:
+    int m_width;
+    std::unique_ptr<std::uint8_t[]> m_cells;
+    std::vector<bool> m_rowCleared;
+};
+
+// The picture's pixels, detached once, with their row stride.
+struct PixelRows {
+    QRgb* Pixels;
+    qsizetype Stride; // in pixels
+    int Width;
+    int Height;
+
+    QRgb* Row(int y) const { return Pixels + static_cast<qsizetype>(y) * Stride; }
+};
+
 // Span fill: each popped point grows into the longest run of its row that is
 // not border and not yet visited; the rows above and below are scanned over
 // that run only, which keeps the spread to the four orthogonal neighbours. The
 // visited map (rather than "already in the fill colour") lets a fill cross
 // pixels that happen to hold the fill colour already.
-void FillRegion(QImage& picture, int seedX, int seedY, QRgb fill, std::vector<bool>& visited)
+void FillRegion(const PixelRows& picture, int seedX, int seedY, QRgb fill, VisitedPixels& visited,
+                std::vector<QPoint>& pending)
 {
-    const int width = picture.width();
-    const int height = picture.height();
-    const auto fillable = [&](const QRgb* row, int y, int x) {
-        return !visited[static_cast<std::size_t>(y) * width + x] && (row[x] & RgbMask) != (StateBorderColor & RgbMask);
+    constexpr QRgb border = StateBorderColor & RgbMask;
+    const auto open = [](const QRgb* row, const std::uint8_t* seen, int x) {
+        return !seen[x] && (row[x] & RgbMask) != border;
     };
-    const auto rowOf = [&](int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); };
 
-    std::vector<QPoint> pending{QPoint(seedX, seedY)};
+    pending.assign(1, QPoint(seedX, seedY));
     while (!pending.empty()) {
         const QPoint p = pending.back();
         pending.pop_back();
         const int y = p.y();
-        QRgb* row = rowOf(y);
-        if (!fillable(row, y, p.x()))
+        QRgb* row = picture.Row(y);
+        std::uint8_t* seen = visited.Row(y);
+        if (!open(row, seen, p.x()))
             continue;
         int left = p.x();
-        while (left > 0 && fillable(row, y, left - 1))
+        while (left > 0 && open(row, seen, left - 1))
             --left;
         int right = p.x();
-        while (right + 1 < width && fillable(row, y, right + 1))
+        while (right + 1 < picture.Width && open(row, seen, right + 1))
             ++right;
-        for (int x = left; x <= right; ++x) {
-            row[x] = fill;
-            visited[static_cast<std::size_t>(y) * width + x] = true;
-        }
+        std::fill(row + left, row + right + 1, fill);
+        std::memset(seen + left, 1, static_cast<std::size_t>(right - left + 1));
         for (const int ny : {y - 1, y + 1}) {
-            if (ny < 0 || ny >= height)
+            if (ny < 0 || ny >= picture.Height)
                 continue;
-            const QRgb* next = rowOf(ny);
+            const QRgb* next = picture.Row(ny);
+            const std::uint8_t* nextSeen = visited.Row(ny);
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
-                const bool open = fillable(next, ny, x);
-                if (open && !inRun)
+                const bool isOpen = open(next, nextSeen, x);
+                if (isOpen && !inRun)
                     pending.emplace_back(x, ny);
-                inRun = open;
+                inRun = isOpen;
             }
         }
     }
@@ -123,11 +164,17 @@ void StateColorFill(QImage& picture, int stateIndex, QRgb fillColor)
 
     const QRgb fill = fillColor | 0xFF000000; // RGB32 keeps its unused byte at 0xFF
     const StateFillSeedRow& row = StateFillSeeds[static_cast<std::size_t>(stateIndex)];
-    std::vector<bool> visited(static_cast<std::size_t>(picture.width()) * picture.height(), false);
+    // bits() detaches a shared picture once; every row is then reached from it.
+    const PixelRows pixels{reinterpret_cast<QRgb*>(picture.bits()),
+                           picture.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), picture.width(),
+                           picture.height()};
+    VisitedPixels visited(picture.width(), picture.height());
+    std::vector<QPoint> pending;
+    pending.reserve(64);
     for (int i = 0; i < row.Count; ++i) {
         const StateFillSeed& seed = row.Seeds[static_cast<std::size_t>(i)];
         if (picture.rect().contains(seed.X, seed.Y))
-            FillRegion(picture, seed.X, seed.Y, fill, visited);
+            FillRegion(pixels, seed.X, seed.Y, fill, visited, pending);
     }
 }
 

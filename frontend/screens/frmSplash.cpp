@@ -61,6 +61,9 @@ QLabel* Arrow(QWidget* parent, const char* name, const char* caption)
 {
     QLabel* arrow = Colored(NewLabel(parent, QLatin1String(name), QLatin1String(caption)), TitleWordColor, 24, true);
     arrow->setAlignment(Qt::AlignCenter);
+    // Opaque on the splash's own colour, so that a move copies the arrow's
+    // pixels across rather than repainting it and what lies beneath.
+    arrow->setAutoFillBackground(true);
     arrow->hide();
     return arrow;
 }

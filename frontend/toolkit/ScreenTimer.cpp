@@ -2,6 +2,8 @@
 
 #include "frontend/toolkit/Screen.h"
 
+#include <algorithm>
+
 ScreenTimer::ScreenTimer(Screen& screen, int intervalMs, bool running) : QTimer(&screen)
 {
     setTimerType(Qt::PreciseTimer);
@@ -9,4 +11,16 @@ ScreenTimer::ScreenTimer(Screen& screen, int intervalMs, bool running) : QTimer(
     if (running) {
         start();
     }
+}
+
+void ScreenTimer::setInterval(int intervalMs)
+{
+    m_askedMs = intervalMs;
+    QTimer::setInterval(std::max(intervalMs, MinimumIntervalMs));
+}
+
+void ScreenTimer::start(int intervalMs)
+{
+    setInterval(intervalMs);
+    QTimer::start();
 }

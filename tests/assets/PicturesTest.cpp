@@ -17,6 +17,7 @@ struct ExpectedPicture {
     const char* Path;
     int Width;
     int Height;
+    bool SeeThrough = false; // has transparent pixels, so keeps its alpha channel
 };
 
 void PrintTo(const ExpectedPicture& picture, std::ostream* out)
@@ -26,19 +27,19 @@ void PrintTo(const ExpectedPicture& picture, std::ostream* out)
 
 // The sizes the screens are laid out for.
 constexpr ExpectedPicture ExpectedPictures[] = {
-    {Pictures::QorIllustration, 512, 615},     {Pictures::TrademarkMarkLetters, 11, 8},
-    {Pictures::TrademarkMarkTitle, 11, 8},     {Pictures::TitleFlagFrame1, 640, 400},
-    {Pictures::TitleFlagFrame2, 640, 468},     {Pictures::DemocratWinsDebate, 103, 78},
-    {Pictures::RepublicanWinsDebate, 103, 78}, {Pictures::HospitalStay, 104, 78},
-    {Pictures::MustFundRaise, 104, 78},        {Pictures::SlanderNewspaper, 144, 176},
-    {Pictures::DiscreteOpportunity, 160, 120}, {Pictures::BustedFrame1, 160, 120},
-    {Pictures::BustedFrame2, 160, 120},        {Pictures::NationalDebateOffer, 160, 120},
-    {Pictures::DemocraticCandidate, 73, 70},   {Pictures::RepublicanCandidate, 73, 70},
-    {Pictures::DemocratElected, 421, 280},     {Pictures::RepublicanElected, 421, 280},
-    {Pictures::NoneElected, 421, 280},         {Pictures::ProgramIcon16, 16, 16},
-    {Pictures::ProgramIcon32, 32, 32},         {Pictures::ProgramIcon48, 48, 48},
-    {Pictures::ProgramIcon64, 64, 64},         {Pictures::ProgramIcon128, 128, 128},
-    {Pictures::ProgramIcon256, 256, 256},
+    {Pictures::QorIllustration, 512, 615},       {Pictures::TrademarkMarkLetters, 11, 8, true},
+    {Pictures::TrademarkMarkTitle, 11, 8, true}, {Pictures::TitleFlagFrame1, 640, 400},
+    {Pictures::TitleFlagFrame2, 640, 468},       {Pictures::DemocratWinsDebate, 103, 78},
+    {Pictures::RepublicanWinsDebate, 103, 78},   {Pictures::HospitalStay, 104, 78},
+    {Pictures::MustFundRaise, 104, 78},          {Pictures::SlanderNewspaper, 144, 176},
+    {Pictures::DiscreteOpportunity, 160, 120},   {Pictures::BustedFrame1, 160, 120},
+    {Pictures::BustedFrame2, 160, 120},          {Pictures::NationalDebateOffer, 160, 120},
+    {Pictures::DemocraticCandidate, 73, 70},     {Pictures::RepublicanCandidate, 73, 70},
+    {Pictures::DemocratElected, 421, 280},       {Pictures::RepublicanElected, 421, 280},
+    {Pictures::NoneElected, 421, 280},           {Pictures::ProgramIcon16, 16, 16, true},
+    {Pictures::ProgramIcon32, 32, 32, true},     {Pictures::ProgramIcon48, 48, 48, true},
+    {Pictures::ProgramIcon64, 64, 64, true},     {Pictures::ProgramIcon128, 128, 128, true},
+    {Pictures::ProgramIcon256, 256, 256, true},
 };
 
 struct ColourCount {
@@ -80,6 +81,26 @@ TEST_P(PictureResourceTest, ExistsAtItsSizeAndIsNotBlank)
     const bool tiny = image.width() * image.height() < 200;
     EXPECT_GE(colours.Distinct, tiny ? 2 : 24) << expected.Path;
     EXPECT_LT(colours.CommonestShare, 0.9) << expected.Path;
+}
+
+// An opaque picture is stored without alpha, so it loads straight into the
+// RGB32 that picture boxes paint; one that is seen through keeps its alpha.
+TEST_P(PictureResourceTest, IsStoredWithAlphaOnlyWhenSomethingShowsThrough)
+{
+    const ExpectedPicture expected = GetParam();
+    const QImage image(QString::fromLatin1(expected.Path));
+    ASSERT_FALSE(image.isNull()) << expected.Path;
+    EXPECT_EQ(image.hasAlphaChannel(), expected.SeeThrough) << expected.Path;
+    if (!expected.SeeThrough) {
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << expected.Path;
+        return;
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    bool showsThrough = false;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            showsThrough = showsThrough || qAlpha(argb.pixel(x, y)) < 255;
+    EXPECT_TRUE(showsThrough) << expected.Path << " needs no alpha";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPictures, PictureResourceTest, testing::ValuesIn(ExpectedPictures),

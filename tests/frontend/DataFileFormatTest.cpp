@@ -1,5 +1,12 @@
 #include "frontend/DataFileFormat.h"
 #include "frontend/Windows1252.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -104,13 +111,26 @@ TEST(DataLineReader, ATrailingCommaPromisesAnotherItem)
     EXPECT_FALSE(r.AtEnd());
 }
 
-TEST(SplitDataFileLines, EndsLinesAtCrLfOrLf)
+TEST(SplitDataFileLines, EndsLinesAtCrLfLfCrOrCrCrLfAndSkipsAByteOrderMark)
 {
     const struct {
         QByteArray bytes;
         QList<QByteArray> lines;
     } rows[] = {
-        {"", {}}, {"a\r\nb\r\n", {"a", "b"}}, {"a\nb", {"a", "b"}}, {"\r\n\r\n", {"", ""}}, {"a\rb\r\n", {"a\rb"}},
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\r\nb\r\r\n", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"\xEF\xBB\xBF"
+         "1\r\n\"\xBB\"\r\n",
+         {"1", "\"\xBB\""}},
+        {"\xBB\xBF"
+         "1\r\n",
+         {"\xBB\xBF"
+          "1"}}, // only a whole mark is skipped
     };
     for (const auto& row : rows) {
         QList<QByteArray> got;
@@ -136,6 +156,105 @@ TEST(Windows1252, EveryByteReadsBackToItself)
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u0080\u0100€")), QByteArray("??\x80"));
+}
+
+struct DataFolder : ::testing::Test {
+    QString Path(const char* name) const { return QDir(dir.path()).filePath(QLatin1String(name)); }
+    QStringList Files() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+};
+
+// A write that does not fit (a full disk; here a file-size limit, which fails
+// writes with EFBIG for root too) must report failure and leave the old file.
+TEST_F(DataFolder, AWriteThatDoesNotFitKeepsTheOldFileAndSaysWhy)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Path("QORCHRTE.QOR");
+    const QByteArray old = "1\r\n\"Gov. Old\",\"D\",300,1,1\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool fits;
+    } rows[] = {
+        {"within the limit", "0\r\n", true},
+        {"past the limit", QByteArray(600, 'x'), false},
+        {"far past the limit", QByteArray(100'000, 'x'), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteAll(path, old);
+        EXPECT_EXIT(
+            {
+                LimitFileSize(64);
+                const DataFileWriteResult written = WriteDataFile(path, row.bytes);
+                std::fprintf(stderr, "error: [%s]\n", qPrintable(written.Error));
+                _exit(written ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(row.fits ? 0 : 1), row.fits ? "error: \\[\\]" : "error: \\[.+\\]");
+        EXPECT_EQ(ReadAll(path), row.fits ? row.bytes : old);
+        EXPECT_EQ(Files(), QStringList{"QORCHRTE.QOR"}) << "no temporary file left behind";
+    }
+}
+
+TEST_F(DataFolder, OnlyARegularFileIsReadAndNothingElseIsWrittenOver)
+{
+    ASSERT_TRUE(dir.isValid());
+    WriteAll(Path("regular"), "1\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    MakeFifo(Path("fifo"));
+    ASSERT_TRUE(QFile::link(Path("nowhere"), Path("dangling")));
+    // A regular file whose reading fails: the kernel refuses to read page 0.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Path("unreadable")));
+    const struct {
+        const char* name;
+        DataFileReadStatus status;
+    } rows[] = {
+        {"regular", DataFileReadStatus::Read},        {"missing", DataFileReadStatus::Missing},
+        {"folder", DataFileReadStatus::Unreadable},   {"fifo", DataFileReadStatus::Unreadable},
+        {"dangling", DataFileReadStatus::Unreadable}, {"unreadable", DataFileReadStatus::Unreadable},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // In a child, so that a read that waits on the FIFO fails the test
+        // rather than hanging it.
+        EXPECT_EXIT(
+            {
+                EndIfHung();
+                const DataFileRead read = ReadDataFile(Path(row.name), 100);
+                _exit(read.Status == row.status && (read.Status != DataFileReadStatus::Read || read.Bytes == "1\r\n")
+                          ? 0
+                          : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    for (const char* name : {"folder", "fifo"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(
+            {
+                EndIfHung();
+                _exit(WriteDataFile(Path(name), "0\r\n").Error.contains("not a regular file") ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+    EXPECT_TRUE(IsFifo(Path("fifo")));
+}
+
+TEST_F(DataFolder, BackupsNeverWriteOverAnEarlierOne)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Path("QORCHRTE.QOR");
+    EXPECT_TRUE(WriteDataFileBackup(path, "first"));
+    EXPECT_TRUE(WriteDataFileBackup(path, "second"));
+    EXPECT_TRUE(WriteDataFileBackup(path, "third"));
+    EXPECT_EQ(ReadAll(path + ".bak"), "first");
+    EXPECT_EQ(ReadAll(path + ".bak2"), "second");
+    EXPECT_EQ(ReadAll(path + ".bak3"), "third");
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

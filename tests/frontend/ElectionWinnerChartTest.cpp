@@ -18,7 +18,7 @@ struct WinnerChartTest : ::testing::Test {
         t.Game.RepublicanCandidate.InitializeCandidateValues("Bo Ray", "Sen.", 0, 0, 0, 0, 0, 0, 500, 1, 4, 8, 3,
                                                              5'000'000, 47, 269, 46'463'165, 25);
     }
-    QByteArray Chart() const { return ReadDataFile(QDir(dir.path()).filePath("QORCHRTC.QOR"), 4096).value_or(""); }
+    QByteArray Chart() const { return ReadDataFile(QDir(dir.path()).filePath("QORCHRTC.QOR"), 4096).Bytes; }
 
     QTemporaryDir dir;
     TestGame t;

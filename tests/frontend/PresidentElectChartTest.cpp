@@ -1,11 +1,14 @@
 #include "frontend/DataFileFormat.h"
 #include "frontend/modPresidentElectChart.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -25,6 +28,7 @@ struct ChartFolder : ::testing::Test {
 struct AddCase {
     const char* name;
     PresidentElectChartEntry newcomer;
+    bool keepsBackup = false; // the chart before is damaged: a copy stays beside the good one
 };
 
 void PrintTo(const AddCase& c, std::ostream* os)
@@ -51,7 +55,12 @@ TEST_P(AddToChartOnDisk, WritesExactlyTheExpectedFile)
                              n.StatesCarried);
 
     EXPECT_EQ(ReadAll(chart), after);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"QORCHRTE.QOR"});
+    if (c.keepsBackup) {
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak"}));
+        EXPECT_EQ(ReadAll(chart + ".bak"), before);
+    } else {
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"QORCHRTE.QOR"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"sixteen-newcomer-finds-no-place", {"Lwr. Late Comer", "R", 350, 59'985'000, 25}},
                       AddCase{"seventeen-loses-its-last", {"Dr. Fifth Place", "D", 461, 1, 1}},
                       AddCase{"all-zero-newcomer-gets-no-place", {"Gov. Nobody", "D", 0, 0, 0}},
-                      AddCase{"damaged-cut-short", {"Sen. Next", "R", 290, 1, 1}},
-                      AddCase{"count-above-seventeen", {"Sen. Second", "R", 495, 1, 1}},
+                      AddCase{"damaged-cut-short", {"Sen. Next", "R", 290, 1, 1}, true},
+                      AddCase{"count-above-seventeen", {"Sen. Second", "R", 495, 1, 1}, true},
                       AddCase{"name-with-a-double-quote",
                               {QStringLiteral("Gov. Bob \"The Hat\" Smith \u00bb"), "R", 300, 1, 1}}),
     [](const auto& info) {
@@ -133,54 +142,198 @@ TEST_F(ChartFolder, LengthsOtherThanTheFirstFiveShowTheTournamentChart)
     EXPECT_EQ(DisplayPresidentElectChart(dir.path(), 72)[0].CandidatesName, "");
 }
 
-// Files that are not in the format: the chart shows the entries before the
-// first bad line, and the next addition writes a good file.
-TEST_F(ChartFolder, DamagedFilesShowWhatCanBeReadAndAreRepairedByTheNextAddition)
+// Seventeen winners, best first: "Gov. Winner 1" to "Gov. Winner 17".
+QList<PresidentElectChartEntry> SeventeenWinners()
+{
+    QList<PresidentElectChartEntry> entries;
+    for (int i = 1; i <= MaximumChartEntries; ++i)
+        entries.append({QStringLiteral("Gov. Winner %1").arg(i), i % 2 ? "D" : "R", static_cast<std::int16_t>(500 - i),
+                        40'000'000 - i, static_cast<std::uint8_t>(40 - i)});
+    return entries;
+}
+
+QStringList NamesOf(const QList<PresidentElectChartEntry>& entries)
+{
+    QStringList names;
+    for (const auto& e : entries)
+        names.append(e.CandidateName);
+    return names;
+}
+
+// "Gov. Winner first" to "Gov. Winner last".
+QStringList Winners(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names.append(QStringLiteral("Gov. Winner %1").arg(i));
+    return names;
+}
+
+// Damaged charts keep every entry that reads: the chart screen shows them, the
+// next winner is ranked among them, and a copy of the damaged file stays
+// beside the repaired one.
+TEST_F(ChartFolder, DamagedChartsKeepEveryEntryThatReads)
 {
     ASSERT_TRUE(dir.isValid());
+    const QByteArray sound = WritePresidentElectChart(SeventeenWinners());
+    QByteArray crOnly = sound;
+    crOnly.replace("\r\n", "\r");
+    QByteArray crCrLf = sound;
+    crCrLf.replace("\r\n", "\r\r\n");
+    QByteArray lfOnly = sound;
+    lfOnly.replace("\r\n", "\n");
+    const QList<QByteArray> lines = sound.split('\n');
+    QList<QByteArray> badNinth = lines;
+    badNinth[9] = "\"Gov. Winner 9\",\"R\",4x1,39999991,31\r";
+    QList<QByteArray> blankLines = lines;
+    blankLines.insert(4, "\r");
+    blankLines.insert(12, "   \r");
+    const QByteArray noCount = lines.mid(1).join('\n');
     const QByteArray good = "\"Dr. A\",\"D\",300,1000,30\r\n";
+
     const struct {
         const char* what;
         QByteArray bytes;
-        int shown;
+        QStringList before; // the entries read, in order
     } rows[] = {
-        {"empty file", "", 0},
-        {"text for the count", "many\r\n" + good, 0},
-        {"negative count", "-1\r\n" + good, 0},
-        {"count with a second item", "1,2\r\n" + good, 0},
-        {"count above the lines", "3\r\n" + good, 1},
-        {"letters for votes", "2\r\n" + good + "\"Dr. B\",\"D\",abc,1,1\r\n", 1},
-        {"votes beyond 16 bits", "2\r\n" + good + "\"Dr. B\",\"D\",40000,1,1\r\n", 1},
-        {"states beyond a byte", "2\r\n" + good + "\"Dr. B\",\"D\",3,1,256\r\n", 1},
-        {"an item missing", "2\r\n" + good + "\"Dr. B\",\"D\",3,1\r\n", 1},
-        {"an item too many", "2\r\n" + good + "\"Dr. B\",\"D\",3,1,1,1\r\n", 1},
-        {"a quote never closed", "2\r\n" + good + "\"Dr. B,\"D,3,1,1\r\n", 1},
-        {"a huge count", "99999999999999999999\r\n" + good, 0},
-        {"binary junk", QByteArray("\x00\xff\"\x01,\r\r\n\"", 9), 0},
-        {"junk after the counted lines", "1\r\n" + good + QByteArray(200'000, 'x'), 1},
-        {"an endless first line", QByteArray(200'000, '7'), 0},
+        {"sound", sound, Winners(1, 17)},
+        {"CR-only line ends", crOnly, Winners(1, 17)},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + sound, Winners(1, 17)},
+        {"CR CR LF line ends", crCrLf, Winners(1, 17)},
+        {"LF-only line ends", lfOnly, Winners(1, 17)},
+        {"a non-number in entry 9", badNinth.join('\n'), Winners(1, 8) + Winners(10, 17)},
+        {"blank lines among the entries", blankLines.join('\n'), Winners(1, 17)},
+        {"no count line", noCount, Winners(1, 17)},
+        {"cut in the middle of entry 12", sound.left(sound.indexOf("Winner 12") + 5), Winners(1, 11)},
+        {"empty file", "", {}},
+        {"text for the count", "many\r\n" + good, {"Dr. A"}},
+        {"negative count", "-1\r\n" + good, {"Dr. A"}},
+        {"count with a second item", "1,2\r\n" + good, {"Dr. A"}},
+        {"a huge count", "99999999999999999999\r\n" + good, {"Dr. A"}},
+        {"count above the lines", "3\r\n" + good, {"Dr. A"}},
+        {"letters for votes", "2\r\n" + good + "\"Dr. B\",\"D\",abc,1,1\r\n", {"Dr. A"}},
+        {"votes beyond 16 bits", "2\r\n\"Dr. B\",\"D\",40000,1,1\r\n" + good, {"Dr. A"}},
+        {"states beyond a byte", "2\r\n" + good + "\"Dr. B\",\"D\",3,1,256\r\n", {"Dr. A"}},
+        {"an item missing", "2\r\n\"Dr. B\",\"D\",3,1\r\n" + good, {"Dr. A"}},
+        {"an item too many", "2\r\n" + good + "\"Dr. B\",\"D\",3,1,1,1\r\n", {"Dr. A"}},
+        {"a quote never closed", "2\r\n" + good + "\"Dr. B,\"D,3,1,1\r\n", {"Dr. A"}},
+        {"binary junk", QByteArray("\x00\xff\"\x01,\r\r\n\"", 9), {}},
+        {"junk after the counted lines", "1\r\n" + good + QByteArray(200'000, 'x'), {"Dr. A"}},
+        {"an endless first line", QByteArray(200'000, '7'), {}},
     };
+    const PresidentElectChartEntry newcomer{"Sen. New", "R", 538, 1, 1}; // first in any chart
     for (const auto& row : rows) {
-        WriteAll(Path("QORCHRTE.QOR"), row.bytes);
+        SCOPED_TRACE(row.what);
+        const QString chart = Path("QORCHRTE.QOR");
+        WriteAll(chart, row.bytes);
         const PresidentElectChartRows shown = DisplayPresidentElectChart(dir.path(), 72);
         for (int j = 0; j < ShownChartEntries; ++j)
-            EXPECT_EQ(shown[j].Ranking.isEmpty(), j >= row.shown) << row.what << " row " << j;
+            EXPECT_EQ(shown[j].CandidatesName, row.before.value(j)) << "row " << j;
 
-        AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 200, 5, 5);
-        const PresidentElectChartContents after = ParsePresidentElectChart(ReadAll(Path("QORCHRTE.QOR")));
-        EXPECT_TRUE(after.Sound) << row.what;
-        EXPECT_EQ(after.Entries.size(), row.shown + 1) << row.what;
-        EXPECT_EQ(after.Entries.last().CandidateName, "Sen. New") << row.what;
+        AddPresidentElectToChart(dir.path(), 72, newcomer.CandidateName, newcomer.Party, newcomer.ElectoralVotes,
+                                 newcomer.PopularVotes, newcomer.StatesCarried);
+
+        // A 17th entry drops out when anyone comes in.
+        const QStringList after = QStringList{"Sen. New"} + row.before.mid(0, RankedChartEntries);
+        const PresidentElectChartContents written = ParsePresidentElectChart(ReadAll(chart));
+        EXPECT_TRUE(written.Sound);
+        EXPECT_EQ(NamesOf(written.Entries), after);
+        const bool damaged = row.bytes != sound && !row.bytes.isEmpty();
+        EXPECT_EQ(QFile::exists(chart + ".bak"), damaged);
+        if (damaged)
+            EXPECT_EQ(ReadAll(chart + ".bak"), row.bytes.left(64 * 1024)) << "the copy holds what was read";
+        QFile::remove(chart + ".bak");
     }
 }
 
-TEST_F(ChartFolder, AChartPathThatIsAFolderReadsAsEmpty)
+// A chart that is there but cannot be read is shown empty and never written
+// over, so a winner cannot wipe it out.
+TEST_F(ChartFolder, AChartThatCannotBeReadIsNeverWrittenOver)
 {
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QDir(dir.path()).mkdir("QORCHRTE.QOR"));
-    EXPECT_EQ(DisplayPresidentElectChart(dir.path(), 72)[0], PresidentElectChartRow{});
-    AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 200, 5, 5);
-    EXPECT_TRUE(QFileInfo(Path("QORCHRTE.QOR")).isDir());
+    const QString chart = Path("QORCHRTE.QOR");
+    const QByteArray sound = WritePresidentElectChart(SeventeenWinners());
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> unchanged;
+        bool rootReadsItAnyway = false;
+    } rows[] = {
+        {"a folder in its place", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir("QORCHRTE.QOR")); },
+         [&] { return QFileInfo(chart).isDir(); }},
+        {"a FIFO in its place", [&] { MakeFifo(chart); }, [&] { return IsFifo(chart); }},
+        // A regular file whose reading fails: the kernel refuses to read page 0.
+        {"a file whose reading fails", [&] { ASSERT_TRUE(QFile::link("/proc/self/mem", chart)); },
+         [&] { return QFileInfo(chart).symLinkTarget() == "/proc/self/mem"; }},
+        {"a file without read permission",
+         [&] {
+             WriteAll(chart, sound);
+             QFile::setPermissions(chart, QFile::WriteOwner);
+         },
+         [&] {
+             QFile::setPermissions(chart, QFile::ReadOwner | QFile::WriteOwner);
+             return ReadAll(chart) == sound;
+         },
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.rootReadsItAnyway && geteuid() == 0)
+            continue; // the other rows take the same path
+        row.make();
+        // In a child, so that a read that waits on the FIFO fails rather than hangs.
+        EXPECT_EXIT(
+            {
+                EndIfHung();
+                const bool shownEmpty = DisplayPresidentElectChart(dir.path(), 72)[0] == PresidentElectChartRow{};
+                AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1);
+                _exit(shownEmpty ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(row.unchanged());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"QORCHRTE.QOR"});
+        QFile::remove(chart);
+        QDir(dir.path()).rmdir("QORCHRTE.QOR");
+    }
+}
+
+// A winner added on a full disk (a file-size limit stands in for it) leaves the
+// chart as it was, sound or damaged: the copy of a damaged one cannot be
+// written either, so the chart is not rewritten.
+TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString chart = Path("QORCHRTE.QOR");
+    const QByteArray sound = WritePresidentElectChart(SeventeenWinners());
+    QByteArray crOnly = sound;
+    crOnly.replace("\r\n", "\r");
+    for (const QByteArray& before : {sound, crOnly}) {
+        WriteAll(chart, before);
+        EXPECT_EXIT(
+            {
+                LimitFileSize(64);
+                AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1);
+                _exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(ReadAll(chart), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"QORCHRTE.QOR"});
+    }
+}
+
+TEST_F(ChartFolder, EachDamageKeepsItsOwnCopy)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString chart = Path("QORCHRTE.QOR");
+    WriteAll(chart, "2\r\n\"Dr. A\",\"D\",300,1000,30\r\nbad\r\n");
+    AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
+    WriteAll(chart, "1\n\"Dr. C\",\"D\",300,1000,30\n");
+    AddPresidentElectToChart(dir.path(), 72, "Sen. D", "R", 200, 1, 1);
+    EXPECT_EQ(ReadAll(chart + ".bak"), "2\r\n\"Dr. A\",\"D\",300,1000,30\r\nbad\r\n");
+    EXPECT_EQ(ReadAll(chart + ".bak2"), "1\n\"Dr. C\",\"D\",300,1000,30\n");
+    EXPECT_EQ(NamesOf(ParsePresidentElectChart(ReadAll(chart)).Entries), (QStringList{"Dr. C", "Sen. D"}));
 }
 
 TEST(PlaceInPresidentElectChart, TiesAreBrokenByPopularVotesThenStates)

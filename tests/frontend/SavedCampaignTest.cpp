@@ -6,11 +6,13 @@
 #include "tests/support/CampaignScreenEmulation.h"
 #include "tests/support/TestGame.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -351,13 +353,21 @@ TEST(SavedCampaignFile, MissingEmptyOrForeignFilesReadAsNothing)
     EXPECT_FALSE(ReadSavedCampaign(GoldenFolder("week-three-wednesday"), SlotCount).has_value()) << "no such slot";
 }
 
-TEST(SavedCampaignFile, FailedSaveChangesNothing)
-{
+// A folder to save into and a campaign whose last save went into slot 4.
+struct SaveFolder : ::testing::Test {
+    SaveFolder()
+    {
+        t.Game.States.InitializeStateInformation();
+        t.Game.LastSavedSlot = 4;
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.LastSavedSlot = 4;
+};
+
+TEST_F(SaveFolder, FailedSaveChangesNothing)
+{
+    ASSERT_TRUE(dir.isValid());
     SavedCampaignIndex index;
     index[1] = {QStringLiteral("kept"), QStringLiteral("Week 1 of 4")};
     const SavedCampaignIndex before = index;
@@ -367,6 +377,68 @@ TEST(SavedCampaignFile, FailedSaveChangesNothing)
     EXPECT_EQ(t.Game.LastSavedSlot, 4);
     EXPECT_EQ(index, before);
     EXPECT_FALSE(QFile::exists(SavedCampaignIndexPath(nowhere)));
+}
+
+// A save that meets a full disk (a file-size limit stands in for it) says why
+// and leaves every file that did not fit as it was.
+TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
+{
+    ASSERT_TRUE(dir.isValid());
+    t.Game.Clock.SetTotalWeeks(18);
+    SavedCampaignIndex index;
+    for (SlotCaptions& slot : index)
+        slot = {QString(60, QLatin1Char('c')), QStringLiteral("Week 10 of 250")};
+    const QString slotFile = SavedCampaignPath(dir.path(), 3);
+    const QString list = SavedCampaignIndexPath(dir.path());
+    t.Game.LastSavedSlot = 3;
+    const QByteArray newSlot = WriteSavedCampaign(CaptureSavedCampaign(t.Game, {}));
+    t.Game.LastSavedSlot = 4;
+    ASSERT_GT(WriteSavedCampaignIndex(index).size(), newSlot.size() + 100);
+    const struct {
+        const char* what;
+        rlim_t limit;
+        bool slotSaved;
+    } rows[] = {
+        {"neither file fits", 64, false},
+        {"only the slot file fits", static_cast<rlim_t>(newSlot.size() + 10), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteAll(slotFile, "an earlier save\r\n");
+        WriteAll(list, "the earlier list\r\n");
+        EXPECT_EXIT(
+            {
+                LimitFileSize(row.limit);
+                const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 3, index);
+                std::fprintf(stderr, "error: [%s]\n", qPrintable(saved.Error));
+                _exit(saved ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(1), "error: \\[.+\\]");
+        EXPECT_EQ(ReadAll(slotFile), row.slotSaved ? newSlot : QByteArray("an earlier save\r\n"));
+        EXPECT_EQ(ReadAll(list), "the earlier list\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"QORDATA3.QOR", "STORECAMP.QOR"}));
+    }
+}
+
+// A FIFO in place of a slot file or the slot list is read as nothing without
+// waiting on it, and a save does not write over it.
+TEST_F(SaveFolder, AFifoInAFilesPlaceIsNeitherOpenedNorWrittenOver)
+{
+    ASSERT_TRUE(dir.isValid());
+    MakeFifo(SavedCampaignPath(dir.path(), 2));
+    MakeFifo(SavedCampaignIndexPath(dir.path()));
+    EXPECT_EXIT(
+        {
+            EndIfHung();
+            SavedCampaignIndex index = ReadSavedCampaignIndex(dir.path());
+            const bool readNothing = !ReadSavedCampaign(dir.path(), 2) && index == SavedCampaignIndex{};
+            const bool refused = !SaveCampaign(dir.path(), t.Game, {}, 2, index) && t.Game.LastSavedSlot == 4;
+            _exit(readNothing && refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(IsFifo(SavedCampaignPath(dir.path(), 2)));
+    EXPECT_TRUE(IsFifo(SavedCampaignIndexPath(dir.path())));
 }
 
 } // namespace

@@ -11,6 +11,32 @@
 
 #include <cstdio>
 
+namespace {
+
+bool HasSeeThroughPixels(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+// A picture that nothing shows through is stored without alpha: it decodes in
+// half the time and loads straight into the RGB32 that the screens paint,
+// with no conversion. The icon and the small marks keep their transparency.
+QImage AsStored(const QImage& image)
+{
+    return HasSeeThroughPixels(image) ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Fonts need a GUI application but no display.
@@ -43,7 +69,7 @@ int main(int argc, char* argv[])
     std::vector<NamedPicture> drawn;
     for (const PictureRecipe& recipe : AllPictureRecipes()) {
         const QString name = PictureFileName(recipe.ResourcePath);
-        const QImage image = recipe.Render();
+        const QImage image = AsStored(recipe.Render());
         const QString path = out.filePath(name);
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(path));

@@ -86,6 +86,19 @@ TEST_F(Splash, TheArrowsRunTowardsTheButtonAndStartAgainBeforeTheyReachIt)
     EXPECT_EQ(s.lblArrowGoingRight->x(), 0);
 }
 
+// The arrows move up to 60 times a second: opaque, they are copied across on a
+// move instead of being repainted with the splash beneath them, and in the
+// splash's own colour they show no box around them.
+TEST_F(Splash, TheArrowsAreOpaqueInTheSplashsColour)
+{
+    frmSplash& s = Shown();
+    for (QLabel* arrow : {s.lblArrowGoingRight, s.lblArrowGoingLeft}) {
+        SCOPED_TRACE(arrow->objectName().toStdString());
+        EXPECT_TRUE(arrow->autoFillBackground());
+        EXPECT_EQ(arrow->palette().color(QPalette::Window), s.palette().color(QPalette::Window));
+    }
+}
+
 TEST_F(Splash, StartGameOpensTheTitleAndClosesTheSplashWithoutAQuestion)
 {
     QSignalSpy ended(&Screens(), &ScreenRegistry::AllScreensClosed);
