@@ -38,6 +38,12 @@ cmake --build "$build" --target qor_screenshots --parallel "${QOR_BUILD_JOBS:-3}
 
 mkdir -p "$outdir"
 rm -f "$outdir"/[0-9][0-9]-*.png
+# Qt wants a private runtime folder and warns without one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 # openbox gives the windows their frames and title bars; the game starts
 # once it has taken over the display (or after 5 seconds without xprop).
