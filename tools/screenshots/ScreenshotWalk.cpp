@@ -10,11 +10,13 @@
 #include "model/screens/frmCandidateStatus.h"
 #include "tools/screenshots/WindowPicture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@ const QString SenateScreen = QStringLiteral("frmSenatePicksPresidentElect");
 // it is taken as soon as it is on the display.
 const QString HandOverScreen = QStringLiteral("frmCandidateAlternation");
 constexpr int HandOverSettleMs = 30;
+// How often the walk looks for a modal window it did not open.
+constexpr int ModalWatchMs = 400;
 // Long enough for the window manager to restack a raised window.
 constexpr int RaiseSettleMs = 150;
 // Long enough for the count to have coloured a few states.
@@ -56,10 +60,17 @@ void SetProfession(QComboBox* box, const QString& title)
 ScreenshotWalk::ScreenshotWalk(GameProgram& program, QTemporaryDir& programFolder, const QDir& outDir)
     : m_program(program), m_programFolder(programFolder), m_outDir(outDir)
 {
+    m_modalWatch.setInterval(ModalWatchMs);
+    QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { CloseUnaskedModal(); });
 }
 
 void ScreenshotWalk::Run()
 {
+    m_modalWatch.start();
+    QTimer::singleShot(WalkTimeoutMs, [this] {
+        m_failures << QStringLiteral("the walk did not end within %1 seconds").arg(WalkTimeoutMs / 1000);
+        End();
+    });
     if (WalkToTheDeveloperScreen())
         PressDeveloperButtons();
     End();
@@ -91,6 +102,7 @@ Screen* ScreenshotWalk::Loaded(const QString& screen)
 
 Screen* ScreenshotWalk::Shoot(int number, const QString& screen, int settleMs)
 {
+    BeginStep(number, screen);
     const auto onDisplay = [this, &screen] {
         Screen* window = Loaded(screen);
         return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
@@ -107,24 +119,51 @@ Screen* ScreenshotWalk::Shoot(int number, const QString& screen, int settleMs)
     }
     window->raise();
     Wait(std::min(settleMs, RaiseSettleMs));
+    SavePicture(*window, m_step);
+    return window;
+}
 
-    const QImage picture = PictureWithFrame(*window);
-    const QString file = QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(screen);
-    if (IsBlank(picture))
+void ScreenshotWalk::BeginStep(int number, const QString& screen)
+{
+    m_step = QStringLiteral("%1-%2").arg(number, 2, 10, QLatin1Char('0')).arg(screen);
+}
+
+void ScreenshotWalk::SavePicture(const QWidget& window, const QString& name)
+{
+    const QImage picture = PictureWithFrame(window);
+    const QString file = name + QStringLiteral(".png");
+    if (IsBlank(picture)) {
         m_failures << file + QStringLiteral(": blank");
-    else if (!picture.save(m_outDir.filePath(file)))
+    } else if (!picture.save(m_outDir.filePath(file))) {
         m_failures << file + QStringLiteral(": cannot be written");
-    else {
+    } else {
         ++m_written;
         std::printf("%s\n", qPrintable(file));
         std::fflush(stdout);
     }
-    return window;
+}
+
+void ScreenshotWalk::CloseUnaskedModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    // Up since the last tick at least, so it has been drawn.
+    if (!modal || modal != m_modalSeen) {
+        m_modalSeen = modal;
+        return;
+    }
+    m_modalSeen = nullptr;
+    const bool message = qobject_cast<QMessageBox*>(modal) != nullptr;
+    const QString name = message ? QStringLiteral("message") : QLatin1String(modal->metaObject()->className());
+    std::printf("(a window the walk did not open: %s)\n", qPrintable(name));
+    SavePicture(*modal, m_step + QLatin1Char('+') + name);
+    // A message box's Escape answer; a screen's close box.
+    modal->close();
 }
 
 bool ScreenshotWalk::WalkToTheDeveloperScreen()
 {
     ScreenRegistry& screens = m_program.Tools().Screens();
+    BeginStep(SplashShot, ScreenRegistry::NameOf<frmSplash>());
     ShowFirstScreen(m_program.Tools());
 
     // Start Game appears after the splash's first wait.
@@ -138,16 +177,18 @@ bool ScreenshotWalk::WalkToTheDeveloperScreen()
     }
     if (!Shoot(SplashShot, ScreenRegistry::NameOf<frmSplash>()))
         return false;
+    BeginStep(TitleShot, ScreenRegistry::NameOf<frmQORTitle>());
     screens.Load<frmSplash>().cmdStartGame->click();
 
     if (!Shoot(TitleShot, ScreenRegistry::NameOf<frmQORTitle>()))
         return false;
     frmQORTitle& title = screens.Load<frmQORTitle>();
     title.lstCampaignLength->setCurrentRow(0); // the 4-week sample campaign
+    const QString setUp = ScreenRegistry::NameOf<frmCandidateStatus>();
+    BeginStep(SetUpShot, setUp);
     title.cmdBeginCampaign->click();
 
     // The set-up screen filled in before its picture, as the players would.
-    const QString setUp = ScreenRegistry::NameOf<frmCandidateStatus>();
     if (!WaitUntil([&] { return Loaded(setUp) != nullptr; }, ShowTimeoutMs)) {
         m_failures << setUp + QStringLiteral(": never shown");
         return false;
@@ -159,11 +200,13 @@ bool ScreenshotWalk::WalkToTheDeveloperScreen()
     SetProfession(candidates.cboRepublicanCandidateProfession, QStringLiteral("Gen."));
     if (!Shoot(SetUpShot, setUp))
         return false;
+    BeginStep(CampaignShot, ScreenRegistry::NameOf<frmCampaign>());
     candidates.cmdStartCampaign->click();
 
     if (!Shoot(CampaignShot, ScreenRegistry::NameOf<frmCampaign>()))
         return false;
     // The hidden button, pressed from code: nothing shows it to a player.
+    BeginStep(DeveloperShot, ScreenRegistry::NameOf<frmShowSubScreens>());
     screens.Load<frmCampaign>().cmdShowSubScreens->click();
     return Shoot(DeveloperShot, ScreenRegistry::NameOf<frmShowSubScreens>()) != nullptr;
 }
@@ -188,6 +231,7 @@ void ScreenshotWalk::PressDeveloperButtons()
             electionShot = number;
             continue;
         }
+        BeginStep(number, screen);
         button->click();
         if (screen == ScreenRegistry::NameOf<frmPresidentElectCharts>())
             TurnToThePlayedChart();
@@ -195,6 +239,7 @@ void ScreenshotWalk::PressDeveloperButtons()
     }
 
     if (screens.Names().contains(SenateScreen)) {
+        BeginStep(SenateShot, SenateScreen);
         screens.Show(SenateScreen);
         Shoot(SenateShot, SenateScreen);
     }
@@ -206,6 +251,7 @@ void ScreenshotWalk::PressDeveloperButtons()
             Shoot(electionShot, ElectionScreen);
             End();
         });
+        BeginStep(electionShot, ElectionScreen);
         election->click();
         Wait(ElectionCountingMs * 2);
         // Only reached if the count never held the walk up.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDir>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -20,6 +22,11 @@ class Screen;
 // The election count comes last: it runs for well over a minute in pauses
 // that take no input and refuse every close, so its picture is taken while it
 // counts and the program ends there.
+//
+// Nobody answers at the virtual display, so a modal window the game opens by
+// itself (a message box, an event of the first day) is pictured as
+// NN-step+name.png and closed; a walk that still hangs ends after a time
+// limit, as a failure.
 class ScreenshotWalk {
 public:
     // `programFolder` is the game's own temporary folder, removed at the end.
@@ -42,6 +49,14 @@ private:
     // `settleMs`, brings it to the top and saves its picture as number
     // `number`. Null, and a failure noted, when the window never came.
     Screen* Shoot(int number, const QString& screen, int settleMs = DefaultSettleMs);
+    // Names the step under way, before its action: its pictures and those of
+    // the modal windows it brings are named after it.
+    void BeginStep(int number, const QString& screen);
+    // Saves what the display shows of `window` as OUTDIR/name.png.
+    void SavePicture(const QWidget& window, const QString& name);
+
+    // Run by a timer from whatever loop is running.
+    void CloseUnaskedModal();
 
     bool WalkToTheDeveloperScreen();
     void PressDeveloperButtons();
@@ -50,10 +65,15 @@ private:
 
     static constexpr int DefaultSettleMs = 700;
     static constexpr int ShowTimeoutMs = 15'000;
+    static constexpr int WalkTimeoutMs = 180'000;
 
     GameProgram& m_program;
     QTemporaryDir& m_programFolder;
     QDir m_outDir;
     int m_written = 0;
     QStringList m_failures;
+    QString m_step;
+    QTimer m_modalWatch;
+    // The modal window seen at the watch's last tick.
+    QPointer<QWidget> m_modalSeen;
 };
