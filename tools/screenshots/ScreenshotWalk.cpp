@@ -245,17 +245,16 @@ void ScreenshotWalk::PressDeveloperButtons()
     }
 
     if (election) {
-        // The count starts at the screen's first activation and keeps this
-        // walk waiting until it ends; the picture is taken from inside it.
+        // The count starts at the screen's first activation, inside the wait
+        // below, and holds that wait until it ends: the picture is taken by a
+        // timer from inside the count, and the walk ends there.
         QTimer::singleShot(ElectionCountingMs, [this, electionShot] {
             Shoot(electionShot, ElectionScreen);
             End();
         });
         BeginStep(electionShot, ElectionScreen);
         election->click();
-        Wait(ElectionCountingMs * 2);
-        // Only reached if the count never held the walk up.
-        Shoot(electionShot, ElectionScreen);
+        Wait(WalkTimeoutMs);
     }
 }
 
