@@ -16,6 +16,7 @@
 #include "frontend/screens/ChartElectionRecords.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
+#include "frontend/screens/frmShowSubScreens.h"
 #include "frontend/screens/frmSplash.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/screens/frmCandidateStatus.h"
@@ -51,6 +52,9 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
         [&tools, &game, records] { return new frmNeitherCandidateWinsElection(tools, game, records); });
     screens.Register<frmSenatePicksPresidentElect>([&] { return new frmSenatePicksPresidentElect(tools, game); });
     screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
+
+    // The hidden developer screen.
+    screens.Register<frmShowSubScreens>([&] { return new frmShowSubScreens(tools); });
 }
 
 void ShowFirstScreen(Toolkit& tools)

@@ -23,7 +23,10 @@ using namespace ScreenLook;
 namespace {
 
 constexpr int StateListPoints = 10;
-constexpr int StateListRows = 17;
+// Four columns keep the list short enough for the window to fit a 768-pixel
+// display with a taskbar.
+constexpr int StateListColumns = 4;
+constexpr int StateListRows = (StateCount + StateListColumns - 1) / StateListColumns;
 
 const char* const DayTitles[7] = {"Sunday:", "Monday:", "Tuesday:", "Wednesday:", "Thursday:", "Friday:", "Saturday:"};
 
@@ -247,7 +250,7 @@ void frmCampaign::BuildSupportStatus()
     auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(4);
-    // Three columns of seventeen, in state order down each column.
+    // In state order down each column.
     for (int i = 0; i < StateCount; ++i) {
         const int row = i % StateListRows;
         const int column = 2 * (i / StateListRows);
@@ -260,6 +263,6 @@ void frmCampaign::BuildSupportStatus()
         grid->addWidget(lblCandidatesLocation[i], row, column);
         grid->addWidget(lblStateTitle[i], row, column + 1);
     }
-    for (int column = 1; column < 6; column += 2)
+    for (int column = 1; column < 2 * StateListColumns; column += 2)
         grid->setColumnStretch(column, 1);
 }

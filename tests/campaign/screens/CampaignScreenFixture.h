@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AllScreens.h"
 #include "campaign/GameState.h"
 #include "campaign/modCampaignSubRoutines.h"
 #include "campaign/screens/ScreenUiPort.h"
@@ -23,14 +24,33 @@
 
 #include <functional>
 
+// The model of a 4-week campaign as START CAMPAIGN begins it: Gen. Smith
+// against Sen. Jones, both in Washington D.C., the Republican's first Sunday.
+inline void BeginTestCampaignModel(GameState& game)
+{
+    game.Clock.SetTotalWeeks(4);
+    game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Smith"), QStringLiteral("Gen."), 3, 9, 4, 5, 6,
+                                                       12, 500, 2, 3, 9, 4, 5'000'000, WashingtonDC, 0, 0, 0);
+    game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Jones"), QStringLiteral("Sen."), 5, 2, 7, 5, 5,
+                                                       7, 500, 3, 2, 7, 2, 5'000'000, WashingtonDC, 0, 0, 0);
+    InitializeCampaignClock(game);
+    game.States.InitializeStateInformation();
+}
+
 // The campaign's screens on a test toolkit, played through the real screen
 // port with a scripted random source: every draw a test does not script fails
-// it. Only this group's screens are registered, so a test decides itself
-// what stands in for the screens of other parts of the game.
+// it. By default only this group's screens are registered, so a test decides
+// itself what stands in for the screens of other parts of the game.
 class CampaignScreenFixture : public ::testing::Test {
 protected:
-    CampaignScreenFixture()
+    enum class Registered { CampaignGroup, AllScreens };
+
+    explicit CampaignScreenFixture(Registered registered = Registered::CampaignGroup)
     {
+        if (registered == Registered::AllScreens) {
+            RegisterAllScreens(T.Tools, Game);
+            return;
+        }
         ScreenRegistry& screens = Screens();
         screens.Register<frmCampaign>([this] { return new frmCampaign(T.Tools, Game); });
         screens.Register<frmDemocratWinsDebate>([this] { return new frmDemocratWinsDebate(T.Tools); });
@@ -53,13 +73,7 @@ protected:
     // activation of the campaign screen and its first (empty) event roll.
     void StartCampaign()
     {
-        Game.Clock.SetTotalWeeks(4);
-        Game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Smith"), QStringLiteral("Gen."), 3, 9, 4, 5,
-                                                           6, 12, 500, 2, 3, 9, 4, 5'000'000, WashingtonDC, 0, 0, 0);
-        Game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Jones"), QStringLiteral("Sen."), 5, 2, 7, 5,
-                                                           5, 7, 500, 3, 2, 7, 2, 5'000'000, WashingtonDC, 0, 0, 0);
-        InitializeCampaignClock(Game);
-        Game.States.InitializeStateInformation();
+        BeginTestCampaignModel(Game);
         Ui.ClearWeeklyJournal();
         ExpectEmptyRoll();
         Screens().Show<frmCampaign>();

@@ -90,7 +90,8 @@ TEST_F(CampaignScreen, FirstActivationShowsTheRepublicansFirstSunday)
     EXPECT_FALSE(f.cmdShowSubScreens->isVisible());
     EXPECT_EQ(f.palette().color(QPalette::Window).rgb(), qRgb(0, 0, 64));
     EXPECT_LE(f.width(), 1280);
-    EXPECT_LE(f.height(), 770);
+    // With its title bar, it fits a 1366 x 768 display above a taskbar.
+    EXPECT_LE(f.height(), 700);
 }
 
 TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)

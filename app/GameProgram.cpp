@@ -1,0 +1,23 @@
+#include "app/GameProgram.h"
+
+#include "app/AllScreens.h"
+
+#include <QApplication>
+#include <QIcon>
+
+GameProgram::GameProgram(const QString& programFolder)
+    : m_tools(m_answerer, m_clock, programFolder), m_ui(m_tools), m_game(m_random, m_ui)
+{
+    QObject::connect(&m_tools.Screens(), &ScreenRegistry::AllScreensClosed, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    RegisterAllScreens(m_tools, m_game);
+}
+
+void SetUpGameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("QOR"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/qor_icon_%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+}
