@@ -23,7 +23,6 @@ StateInformationPanel::StateInformationPanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frmCampaignsInState);
     layout->addWidget(fraStateInformation);
-    layout->addStretch(1);
 }
 
 void StateInformationPanel::BuildCampaignsInState()

@@ -57,21 +57,21 @@ frmResearch::frmResearch(Toolkit& tools, GameState& game) : Screen(tools), m_gam
 
 void frmResearch::LayOutScreen()
 {
-    auto* below = new QHBoxLayout;
-    below->addWidget(fraYourViewOnTheIssues);
-    below->addStretch(1);
-    below->addWidget(cmdOk, 0, Qt::AlignBottom);
-
     auto* middle = new QVBoxLayout;
     middle->addWidget(fraResearchMap);
-    middle->addLayout(below);
     middle->addStretch(1);
+    middle->addLayout(CenteredRow(cmdOk));
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(StateInformation);
+    right->addWidget(fraYourViewOnTheIssues);
+    right->addStretch(1);
 
     auto* screen = new QHBoxLayout(this);
     screen->setContentsMargins(10, 8, 10, 10);
     screen->addWidget(lstStates);
     screen->addLayout(middle);
-    screen->addWidget(StateInformation);
+    screen->addLayout(right);
     screen->setSizeConstraint(QLayout::SetFixedSize);
 }
 

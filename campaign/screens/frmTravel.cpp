@@ -86,32 +86,32 @@ void frmTravel::LayOutScreen()
     money->addWidget(lblYourTreasury, 0, 1);
     money->addWidget(lblCostToTravelTitle, 1, 0);
     money->addWidget(lblCostToTravel, 1, 1);
-    money->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("$5,000,000  ")));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* trip = new QVBoxLayout;
-    trip->addStretch(1);
+    money->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("Current State  ")));
+    auto* trip = new QHBoxLayout;
     trip->addLayout(money);
-    trip->addSpacing(12);
-    trip->addLayout(buttons);
-
-    auto* below = new QHBoxLayout;
-    below->addWidget(fraYourViewOnTheIssues);
-    below->addSpacing(16);
-    below->addLayout(trip, 1);
+    trip->addStretch(1);
+    for (QPushButton* button : {cmdOk, cmdCancel}) {
+        button->setMinimumWidth(110);
+        trip->addWidget(button, 0, Qt::AlignBottom);
+    }
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(fraTravelMap);
     middle->addLayout(legends);
-    middle->addLayout(below);
+    middle->addSpacing(6);
+    middle->addLayout(trip);
     middle->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(StateInformation);
+    right->addWidget(fraYourViewOnTheIssues);
+    right->addStretch(1);
 
     auto* screen = new QHBoxLayout(this);
     screen->setContentsMargins(10, 8, 10, 10);
     screen->addWidget(lstStates);
     screen->addLayout(middle);
-    screen->addWidget(StateInformation);
+    screen->addLayout(right);
     screen->setSizeConstraint(QLayout::SetFixedSize);
 }
 
