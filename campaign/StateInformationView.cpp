@@ -5,19 +5,14 @@
 
 #include <utility>
 
-namespace {
-
-// A party letter as a word; `other` for anything else.
-QString PartyWord(const QString& letter, const QString& other)
+QString PartyName(const QString& code, const QString& otherwise)
 {
-    if (letter == PartyDemocratic)
+    if (code == PartyDemocratic)
         return QStringLiteral("Democrat");
-    if (letter == PartyRepublican)
+    if (code == PartyRepublican)
         return QStringLiteral("Republican");
-    return other;
+    return otherwise;
 }
-
-} // namespace
 
 std::array<QString, 5> RankConcerns(const std::array<std::uint8_t, 5>& levels)
 {
@@ -51,10 +46,10 @@ StateInformationView ComputeStateInformationView(const StateTable& states, int s
     v.StateNickname = states.GetStateNickname(state);
     v.StateFlower = states.GetStateFlower(state);
     v.ElectoralValue = QString::number(states.GetStateElectoralVotes(state));
-    v.CurrentlySupporting = PartyWord(states.GetStateCurrentlySupporting(state), QStringLiteral("Undecided"));
+    v.CurrentlySupporting = PartyName(states.GetStateCurrentlySupporting(state), QStringLiteral("Undecided"));
     v.Concerns = RankConcerns({states.GetStateUnemploymentConcern(state), states.GetStateTaxesConcern(state),
                                states.GetStateNationalDebtConcern(state), states.GetStateDrugWarConcern(state),
                                states.GetStateEducationConcern(state)});
-    v.PoliticalTendency = PartyWord(states.GetStatePoliticalTendency(state), QStringLiteral("Either Party"));
+    v.PoliticalTendency = PartyName(states.GetStatePoliticalTendency(state), QStringLiteral("Either Party"));
     return v;
 }

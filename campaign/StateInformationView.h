@@ -22,6 +22,10 @@ struct StateInformationView {
     QString PoliticalTendency;
 };
 
+// A party letter as the word the screens show: "Democrat" for "D",
+// "Republican" for "R", `otherwise` for anything else.
+QString PartyName(const QString& code, const QString& otherwise);
+
 // The five issues' names ranked by the state's concern levels (given in the
 // order Unemployment, Taxes, National Debt, Drug War, Education). Every pair
 // is compared both ways and exchanged when the first is strictly greater,

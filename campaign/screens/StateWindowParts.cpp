@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -61,33 +62,56 @@ void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list
     map.update();
 }
 
-IssueViewParts NewYourViewOnTheIssues(QWidget* parent)
+void LayOutStateWindow(QWidget& window, QWidget* list, QLayout* middle, QWidget* panel, QWidget* issues)
 {
-    static const char* const names[5] = {"Unemployment", "Taxes", "NationalDebt", "DrugWar", "Education"};
-    static const char* const titles[5] = {"Unemployment:", "Taxes:", "National Debt:", "Drug War:", "Education:"};
-    IssueViewParts parts;
-    parts.Frame = Frame(parent, QStringLiteral("fraYourViewOnTheIssues"), QStringLiteral("Your View on the Issues"));
-    QWidget* body = FrameBody(parts.Frame);
+    auto* right = new QVBoxLayout;
+    right->addWidget(panel);
+    right->addWidget(issues);
+    right->addStretch(1);
+
+    auto* screen = new QHBoxLayout(&window);
+    screen->setContentsMargins(10, 8, 10, 10);
+    screen->addWidget(list);
+    screen->addLayout(middle);
+    screen->addLayout(right);
+    screen->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void YourViewOnTheIssues::BuildYourViewOnTheIssues(QWidget* parent)
+{
+    fraYourViewOnTheIssues =
+        Frame(parent, QStringLiteral("fraYourViewOnTheIssues"), QStringLiteral("Your View on the Issues"));
+    QWidget* body = FrameBody(fraYourViewOnTheIssues);
+    const struct {
+        QLabel** title;
+        QLabel** value;
+        const char* name;
+        const char* caption;
+    } rows[5] = {{&lblUnemploymentTitle, &lblUnemployment, "Unemployment", "Unemployment:"},
+                 {&lblTaxesTitle, &lblTaxes, "Taxes", "Taxes:"},
+                 {&lblNationalDebtTitle, &lblNationalDebt, "NationalDebt", "National Debt:"},
+                 {&lblDrugWarTitle, &lblDrugWar, "DrugWar", "Drug War:"},
+                 {&lblEducationTitle, &lblEducation, "Education", "Education:"}};
     auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 5; ++i) {
-        const QString name = QStringLiteral("lbl") + QLatin1String(names[i]);
-        parts.Titles[i] = Title(body, name + QStringLiteral("Title"), QLatin1String(titles[i]));
-        parts.Values[i] = Value(body, name);
-        grid->addWidget(parts.Titles[i], i, 0);
-        grid->addWidget(parts.Values[i], i, 1);
+        const QString name = QStringLiteral("lbl") + QLatin1String(rows[i].name);
+        *rows[i].title = Title(body, name + QStringLiteral("Title"), QLatin1String(rows[i].caption));
+        *rows[i].value = Value(body, name);
+        grid->addWidget(*rows[i].title, i, 0);
+        grid->addWidget(*rows[i].value, i, 1);
     }
     grid->setColumnMinimumWidth(1, body->fontMetrics().horizontalAdvance(QStringLiteral("100")));
     grid->setColumnStretch(1, 1);
-    return parts;
 }
 
-void ShowIssuePositions(const IssueViewParts& parts, const clsCandidate& candidate)
+void YourViewOnTheIssues::ShowIssuePositions(const clsCandidate& candidate)
 {
-    const int positions[5] = {candidate.Unemployment(), candidate.Taxes(), candidate.NationalDebt(),
-                              candidate.DrugWar(), candidate.Education()};
-    for (int i = 0; i < 5; ++i)
-        parts.Values[i]->setText(QString::number(positions[i]));
+    lblUnemployment->setText(QString::number(candidate.Unemployment()));
+    lblTaxes->setText(QString::number(candidate.Taxes()));
+    lblNationalDebt->setText(QString::number(candidate.NationalDebt()));
+    lblDrugWar->setText(QString::number(candidate.DrugWar()));
+    lblEducation->setText(QString::number(candidate.Education()));
 }
 
 } // namespace StateWindowParts

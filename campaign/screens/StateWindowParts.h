@@ -7,6 +7,7 @@
 class PictureBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QWidget;
 class clsCandidate;
@@ -37,14 +38,30 @@ struct MapMark {
 // the state outlines.
 void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks);
 
+// The window's three columns: the list, the middle (its map and what goes
+// with it), and the state panel above the view on the issues. The window
+// keeps the size of its contents.
+void LayOutStateWindow(QWidget& window, QWidget* list, QLayout* middle, QWidget* panel, QWidget* issues);
+
 // "Your View on the Issues": a title and a value label per issue, in the
-// issues' order.
-struct IssueViewParts {
-    QGroupBox* Frame;
-    QLabel* Titles[5];
-    QLabel* Values[5];
+// issues' order. A window that shows it inherits it, so the controls carry
+// their names as its own members.
+struct YourViewOnTheIssues {
+    QGroupBox* fraYourViewOnTheIssues = nullptr;
+    QLabel* lblUnemploymentTitle = nullptr;
+    QLabel* lblTaxesTitle = nullptr;
+    QLabel* lblNationalDebtTitle = nullptr;
+    QLabel* lblDrugWarTitle = nullptr;
+    QLabel* lblEducationTitle = nullptr;
+    QLabel* lblUnemployment = nullptr;
+    QLabel* lblTaxes = nullptr;
+    QLabel* lblNationalDebt = nullptr;
+    QLabel* lblDrugWar = nullptr;
+    QLabel* lblEducation = nullptr;
+
+    void BuildYourViewOnTheIssues(QWidget* parent);
+    // The candidate's five positions as plain numbers.
+    void ShowIssuePositions(const clsCandidate& candidate);
 };
-IssueViewParts NewYourViewOnTheIssues(QWidget* parent);
-void ShowIssuePositions(const IssueViewParts& parts, const clsCandidate& candidate);
 
 } // namespace StateWindowParts

@@ -33,18 +33,7 @@ frmResearch::frmResearch(Toolkit& tools, GameState& game) : Screen(tools), m_gam
     picResearchMap = map.Map;
     picEmptyStateMap = map.EmptyMap;
 
-    m_issues = NewYourViewOnTheIssues(this);
-    fraYourViewOnTheIssues = m_issues.Frame;
-    lblUnemploymentTitle = m_issues.Titles[0];
-    lblTaxesTitle = m_issues.Titles[1];
-    lblNationalDebtTitle = m_issues.Titles[2];
-    lblDrugWarTitle = m_issues.Titles[3];
-    lblEducationTitle = m_issues.Titles[4];
-    lblUnemployment = m_issues.Values[0];
-    lblTaxes = m_issues.Values[1];
-    lblNationalDebt = m_issues.Values[2];
-    lblDrugWar = m_issues.Values[3];
-    lblEducation = m_issues.Values[4];
+    BuildYourViewOnTheIssues(this);
 
     StateInformation = new StateInformationPanel(this);
     cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
@@ -62,24 +51,14 @@ void frmResearch::LayOutScreen()
     middle->addStretch(1);
     middle->addLayout(CenteredRow(cmdOk));
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(StateInformation);
-    right->addWidget(fraYourViewOnTheIssues);
-    right->addStretch(1);
-
-    auto* screen = new QHBoxLayout(this);
-    screen->setContentsMargins(10, 8, 10, 10);
-    screen->addWidget(lstStates);
-    screen->addLayout(middle);
-    screen->addLayout(right);
-    screen->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutStateWindow(*this, lstStates, middle, StateInformation, fraYourViewOnTheIssues);
 }
 
 void frmResearch::Form_Load()
 {
     const clsCandidate& candidate = *m_game.CurrentCandidate;
     lstStates->setCurrentRow(candidate.ResidingState());
-    ShowIssuePositions(m_issues, candidate);
+    ShowIssuePositions(candidate);
 }
 
 void frmResearch::Form_Activate()

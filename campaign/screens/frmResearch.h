@@ -19,7 +19,7 @@ inline constexpr QRgb ResearchStateFillColor = qRgb(206, 206, 0);
 // Research of the states, free of charge: a state chosen from the list is
 // marked on the map and described in the panel, beside the candidate's own
 // view on the issues. Closing it changes nothing.
-class frmResearch : public Screen {
+class frmResearch : public Screen, public StateWindowParts::YourViewOnTheIssues {
     Q_OBJECT
 
 public:
@@ -33,18 +33,6 @@ public:
     PictureBox* picResearchMap;
     PictureBox* picEmptyStateMap;
 
-    QGroupBox* fraYourViewOnTheIssues;
-    QLabel* lblUnemploymentTitle;
-    QLabel* lblTaxesTitle;
-    QLabel* lblNationalDebtTitle;
-    QLabel* lblDrugWarTitle;
-    QLabel* lblEducationTitle;
-    QLabel* lblUnemployment;
-    QLabel* lblTaxes;
-    QLabel* lblNationalDebt;
-    QLabel* lblDrugWar;
-    QLabel* lblEducation;
-
     StateInformationPanel* StateInformation;
     QPushButton* cmdOk;
 
@@ -57,5 +45,4 @@ private:
     void MarkState(int state);
 
     GameState& m_game;
-    StateWindowParts::IssueViewParts m_issues;
 };

@@ -41,19 +41,7 @@ frmTravel::frmTravel(Toolkit& tools, GameState& game) : Screen(tools), m_game(ga
     lblStateToTravelTo = MakeLabel(this, QStringLiteral("lblStateToTravelTo"), QStringLiteral("* State To Travel To"),
                                    DestinationStateFillColor);
 
-    m_issues = NewYourViewOnTheIssues(this);
-    const IssueViewParts& issues = m_issues;
-    fraYourViewOnTheIssues = issues.Frame;
-    lblUnemploymentTitle = issues.Titles[0];
-    lblTaxesTitle = issues.Titles[1];
-    lblNationalDebtTitle = issues.Titles[2];
-    lblDrugWarTitle = issues.Titles[3];
-    lblEducationTitle = issues.Titles[4];
-    lblUnemployment = issues.Values[0];
-    lblTaxes = issues.Values[1];
-    lblNationalDebt = issues.Values[2];
-    lblDrugWar = issues.Values[3];
-    lblEducation = issues.Values[4];
+    BuildYourViewOnTheIssues(this);
 
     lblYourTreasuryTitle = Title(this, QStringLiteral("lblYourTreasuryTitle"), QStringLiteral("Your Treasury:"));
     lblYourTreasury = Value(this, QStringLiteral("lblYourTreasury"));
@@ -102,17 +90,7 @@ void frmTravel::LayOutScreen()
     middle->addLayout(trip);
     middle->addStretch(1);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(StateInformation);
-    right->addWidget(fraYourViewOnTheIssues);
-    right->addStretch(1);
-
-    auto* screen = new QHBoxLayout(this);
-    screen->setContentsMargins(10, 8, 10, 10);
-    screen->addWidget(lstStates);
-    screen->addLayout(middle);
-    screen->addLayout(right);
-    screen->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutStateWindow(*this, lstStates, middle, StateInformation, fraYourViewOnTheIssues);
 }
 
 void frmTravel::Form_Load()
@@ -120,7 +98,7 @@ void frmTravel::Form_Load()
     const clsCandidate& candidate = *m_game.CurrentCandidate;
     lstStates->setCurrentRow(candidate.ResidingState());
     lblYourTreasury->setText(QLatin1Char('$') + FormatTreasury(candidate.Treasury()));
-    ShowIssuePositions(m_issues, candidate);
+    ShowIssuePositions(candidate);
 }
 
 void frmTravel::Form_Activate()

@@ -22,7 +22,7 @@ inline constexpr QRgb DestinationStateFillColor = qRgb(255, 255, 0);
 // list, shown on the map with its fare; OK makes the trip, Cancel and every
 // other way of closing change nothing. The campaign screen's Travel button
 // shows it modally and redraws once it has closed.
-class frmTravel : public Screen {
+class frmTravel : public Screen, public StateWindowParts::YourViewOnTheIssues {
     Q_OBJECT
 
 public:
@@ -38,18 +38,6 @@ public:
     PictureBox* picEmptyStateMap;
     QLabel* lblStateYoureIn;
     QLabel* lblStateToTravelTo;
-
-    QGroupBox* fraYourViewOnTheIssues;
-    QLabel* lblUnemploymentTitle;
-    QLabel* lblTaxesTitle;
-    QLabel* lblNationalDebtTitle;
-    QLabel* lblDrugWarTitle;
-    QLabel* lblEducationTitle;
-    QLabel* lblUnemployment;
-    QLabel* lblTaxes;
-    QLabel* lblNationalDebt;
-    QLabel* lblDrugWar;
-    QLabel* lblEducation;
 
     QLabel* lblYourTreasuryTitle;
     QLabel* lblYourTreasury;
@@ -75,6 +63,5 @@ private:
     void PaintTravelMap(int destination);
 
     GameState& m_game;
-    StateWindowParts::IssueViewParts m_issues;
     std::int32_t m_CostToTravel = 0;
 };
