@@ -11,8 +11,9 @@
 #include <vector>
 
 // One screen's smoke test: loaded and shown over a fresh game with the state
-// table set up and the Republican's turn, it has its caption, every named control shows its text, its
-// pictures have their sizes, and it fits a 1280 x 800 screen.
+// table set up and the Republican's turn, it has its caption, every named
+// control shows its text, its pictures have their sizes, and it fits a
+// 1280 x 800 screen.
 struct ScreenSmokeCase {
     const char* Screen;
     const char* Caption;
