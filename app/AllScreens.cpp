@@ -3,6 +3,7 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmCampaign.h"
 #include "campaign/screens/frmCandidateAlternation.h"
+#include "campaign/screens/frmCandidateComparison.h"
 #include "campaign/screens/frmDemocratWinsDebate.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmElection.h"
@@ -12,7 +13,10 @@
 #include "campaign/screens/frmNeitherCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
+#include "campaign/screens/frmResearch.h"
+#include "campaign/screens/frmSelectResearchArea.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "campaign/screens/frmTravel.h"
 #include "frontend/screens/ChartElectionRecords.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
@@ -39,6 +43,12 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
     screens.Register<frmHospitalStay>([&] { return new frmHospitalStay(tools, game); });
     screens.Register<frmMustFundRaise>([&] { return new frmMustFundRaise(tools, game); });
     screens.Register<frmCandidateAlternation>([&] { return new frmCandidateAlternation(tools, game); });
+
+    // Travel and research.
+    screens.Register<frmTravel>([&] { return new frmTravel(tools, game); });
+    screens.Register<frmSelectResearchArea>([&] { return new frmSelectResearchArea(tools); });
+    screens.Register<frmResearch>([&] { return new frmResearch(tools, game); });
+    screens.Register<frmCandidateComparison>([&] { return new frmCandidateComparison(tools, game); });
 
     // Election night, its results and the President-Elect charts.
     screens.Register<frmElectionNight>([&] { return new frmElectionNight(tools); });

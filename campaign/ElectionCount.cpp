@@ -4,6 +4,7 @@
 #include "campaign/ElectionMap.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
+#include "campaign/StateInformationView.h"
 #include "campaign/modElectionFormSubRoutines.h"
 #include "model/PartyColors.h"
 #include "model/ProfessionPresets.h"
@@ -55,15 +56,6 @@ std::int16_t CutByUnpopularity(std::int16_t score, std::uint8_t unpopularity)
 {
     const double cut = score - score * (unpopularity / 100.0);
     return static_cast<std::int16_t>(std::nearbyint(cut));
-}
-
-QString PartyName(const QString& code, const QString& otherwise)
-{
-    if (code == PartyDemocratic)
-        return QStringLiteral("Democrat");
-    if (code == PartyRepublican)
-        return QStringLiteral("Republican");
-    return otherwise;
 }
 
 } // namespace

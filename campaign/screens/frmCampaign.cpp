@@ -6,8 +6,11 @@
 #include "campaign/Debate.h"
 #include "campaign/GameState.h"
 #include "campaign/TurnDriver.h"
+#include "campaign/UiPort.h"
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
+#include "campaign/screens/frmSelectResearchArea.h"
+#include "campaign/screens/frmTravel.h"
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/PictureBox.h"
@@ -72,10 +75,12 @@ void frmCampaign::LayOutScreen()
 void frmCampaign::ConnectButtons()
 {
     connect(cmdCampaign, &QPushButton::clicked, this, [this] { cmdCampaign_Click(); });
+    connect(cmdTravel, &QPushButton::clicked, this, [this] { cmdTravel_Click(); });
     connect(cmdFundRaise, &QPushButton::clicked, this, [this] { cmdFundRaise_Click(); });
     connect(cmdRest, &QPushButton::clicked, this, [this] { cmdRest_Click(); });
     connect(cmdDebate, &QPushButton::clicked, this, [this] { cmdDebate_Click(); });
     connect(cmdPublicService, &QPushButton::clicked, this, [this] { cmdPublicService_Click(); });
+    connect(cmdResearch, &QPushButton::clicked, this, [this] { cmdResearch_Click(); });
     connect(cmdShowSubScreens, &QPushButton::clicked, this, [this] { cmdShowSubScreens_Click(); });
 }
 
@@ -164,14 +169,14 @@ void frmCampaign::RedrawCampaignScreen()
     setWindowTitle(view.Caption);
 
     cmdCampaign->setEnabled(view.Buttons.Campaign);
+    cmdTravel->setEnabled(view.Buttons.Travel);
     cmdFundRaise->setEnabled(view.Buttons.FundRaise);
     cmdRest->setEnabled(view.Buttons.Rest);
     cmdDebate->setEnabled(view.Buttons.Debate);
     cmdPublicService->setEnabled(view.Buttons.PublicService);
-    // Their screens (the trip, the research menu, the options menu) are not
-    // part of the game yet: the buttons stay in place but cannot be pressed.
-    cmdTravel->setEnabled(false);
-    cmdResearch->setEnabled(false);
+    cmdResearch->setEnabled(view.Buttons.Research);
+    // The options menu is not part of the game yet: the button stays in
+    // place but cannot be pressed.
     cmdGameOptions->setEnabled(false);
 }
 
@@ -196,6 +201,16 @@ void frmCampaign::cmdCampaign_Click()
     CampaignAction(m_game);
 }
 
+void frmCampaign::cmdTravel_Click()
+{
+    // A trip is made, charged and its day spent on the travel screen itself.
+    Tools().Screens().ShowModal<frmTravel>();
+    // Whether or not it was: the redraw. Through the port, which finds this
+    // screen closed when the trip spent the campaign's last day and the
+    // activation above began election night.
+    m_game.Ui().UpdateCampaignScreen();
+}
+
 void frmCampaign::cmdFundRaise_Click()
 {
     FundRaiseAction(m_game);
@@ -214,6 +229,11 @@ void frmCampaign::cmdDebate_Click()
 void frmCampaign::cmdPublicService_Click()
 {
     PublicServiceAction(m_game);
+}
+
+void frmCampaign::cmdResearch_Click()
+{
+    Tools().Screens().ShowModal<frmSelectResearchArea>();
 }
 
 void frmCampaign::cmdShowSubScreens_Click()

@@ -121,10 +121,12 @@ private:
     void ConnectButtons();
 
     void cmdCampaign_Click();
+    void cmdTravel_Click();
     void cmdFundRaise_Click();
     void cmdRest_Click();
     void cmdDebate_Click();
     void cmdPublicService_Click();
+    void cmdResearch_Click();
     void cmdShowSubScreens_Click();
 
     GameState& m_game;

@@ -5,6 +5,7 @@
 #include "campaign/Debate.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
+#include "campaign/Travel.h"
 #include "model/FixedText.h"
 #include "model/ProfessionPresets.h"
 #include "tests/support/CampaignScreenEmulation.h"
@@ -117,10 +118,18 @@ private:
         clsCandidate* const mover = Game.CurrentCandidate;
         m_topRedraws.clear();
 
+        if (action.text == DayActionTexts::Travel) {
+            Travel();
+            return;
+        }
         if (action.text.isEmpty()) {
-            ++m_modalDepth; // the dialog's closing is what reactivates the screen
-            CampaignScreenActivate(Game);
-            --m_modalDepth;
+            if (action.run) {
+                // A debate across states is refused in a message box.
+                action.run(Game);
+                EXPECT_EQ(Position(), m_daysSpent) << action.name;
+                return;
+            }
+            ReactivateAfterModalScreen();
             return;
         }
         action.run(Game);
@@ -151,10 +160,60 @@ private:
             legal.push_back({"Fund Raise", FundRaiseAction, DayActionTexts::FundRaise});
         if (b.PublicService)
             legal.push_back({"Public Service", PublicServiceAction, DayActionTexts::PublicService});
-        // Nobody travels yet, so both candidates stay in the same state.
-        if (b.Debate)
+        if (b.Travel)
+            legal.push_back({"Travel", nullptr, DayActionTexts::Travel});
+        const bool together = Game.DemocraticCandidate.ResidingState() == Game.RepublicanCandidate.ResidingState();
+        if (b.Debate && together)
             legal.push_back({"Debate", DebateAction, DayActionTexts::Debate});
+        else if (b.Debate)
+            legal.push_back({"Refused debate", DebateAction, QString()});
         return legal[static_cast<std::size_t>(Choices.ZeroBelow(static_cast<int>(legal.size())))];
+    }
+
+    // The dialog's closing is what reactivates the campaign screen.
+    void ReactivateAfterModalScreen()
+    {
+        ++m_modalDepth;
+        CampaignScreenActivate(Game);
+        --m_modalDepth;
+    }
+
+    // The travel screen, as the Travel button shows it: a destination the
+    // treasury can pay, now and then a change of mind; then, either way, the
+    // campaign screen's activation and the button's own redraw.
+    void Travel()
+    {
+        clsCandidate& mover = *Game.CurrentCandidate;
+        const auto from = mover.ResidingState();
+        std::vector<std::uint8_t> affordable;
+        for (int to = 0; to < StateCount; ++to) {
+            const auto state = static_cast<std::uint8_t>(to);
+            if (state != from && TravelFare(from, state) <= mover.Treasury())
+                affordable.push_back(state);
+        }
+        if (!affordable.empty() && Choices.OneTo(10) > 1) {
+            const std::uint8_t to = affordable[static_cast<std::size_t>(Choices.ZeroBelow(int(affordable.size())))];
+            const std::int32_t fare = TravelFare(from, to);
+            const std::int32_t treasury = mover.Treasury();
+            const int position = Position();
+
+            MakeTrip(Game, to, fare);
+            ++m_daysSpent;
+            ++Trips;
+
+            EXPECT_EQ(Position(), position + 1) << "a trip spends one day";
+            EXPECT_EQ(mover.ResidingState(), to);
+            EXPECT_EQ(mover.Treasury(), treasury - fare);
+            EXPECT_EQ(Game.Clock.GetLastDayAction(), FixedWidth(DayActionTexts::Travel, LastDayActionWidth));
+        }
+        ReactivateAfterModalScreen();
+        // The real port passes over a campaign screen that election night has
+        // closed meanwhile.
+        if (!Ui.CampaignScreenClosed)
+            Ui.UpdateCampaignScreen();
+        if (!Ui.CampaignScreenClosed) {
+            EXPECT_EQ(Position(), m_daysSpent) << "days spent and the clock disagree after a trip";
+        }
     }
 
     // The turns in order: R1, D1, R2, D2, ...
@@ -178,6 +237,7 @@ private:
             m_lastSlot = slot;
         }
         for (const clsCandidate* c : {&Game.DemocraticCandidate, &Game.RepublicanCandidate}) {
+            ASSERT_LT(c->ResidingState(), StateCount);
             ASSERT_TRUE(c->Treasury() >= 0 && c->Treasury() <= clsCandidate::MaximumTreasury);
             ASSERT_TRUE(c->Health() >= 0 && c->Health() <= clsCandidate::MaximumHealth);
             ASSERT_LE(c->Unpopularity(), clsCandidate::MaximumUnpopularity);
@@ -200,6 +260,7 @@ private:
 public:
     // How often each call to the screens came, by its name.
     QHash<QString, int> Seen;
+    int Trips = 0;
 
 private:
     struct TopRedraw {
@@ -228,6 +289,7 @@ TEST_P(CampaignSoak, WholeCampaignsKeepTheWeekCycle)
 {
     const int weeks = GetParam();
     QHash<QString, int> seen;
+    int trips = 0;
     const int campaigns = std::max(CampaignsPerLength, MinimumWeeksPerLength / weeks);
     for (int i = 0; i < campaigns && !HasFailure(); ++i) {
         SCOPED_TRACE("campaign " + std::to_string(i) + " of " + std::to_string(weeks) + " weeks");
@@ -236,7 +298,9 @@ TEST_P(CampaignSoak, WholeCampaignsKeepTheWeekCycle)
         campaign.Play();
         for (auto it = campaign.Seen.cbegin(); it != campaign.Seen.cend(); ++it)
             seen[it.key()] += it.value();
+        trips += campaign.Trips;
     }
+    EXPECT_GT(trips, 0);
     // The campaigns went down every road the week cycle has.
     for (const char* call : {"ShowHospitalStay", "ShowMustFundRaise", "ShowDebateWinner", "ShowCandidateAlternation",
                              "ShowNationalDebateOpportunity", "ShowSlanderArticle", "ShowDiscreteOpportunity"})

@@ -11,8 +11,9 @@
 #include <vector>
 
 // One screen's smoke test: loaded and shown over a fresh game with the state
-// table set up, it has its caption, every named control shows its text, its
-// pictures have their sizes, and it fits a 1280 x 800 screen.
+// table set up and the Republican's turn, it has its caption, every named
+// control shows its text, its pictures have their sizes, and it fits a
+// 1280 x 800 screen.
 struct ScreenSmokeCase {
     const char* Screen;
     const char* Caption;
@@ -29,6 +30,8 @@ inline void RunScreenSmoke(const ScreenSmokeCase& c)
 {
     GameOnScreens<ScriptedRandomSource> s;
     s.Game.States.InitializeStateInformation();
+    // The windows of a candidate's turn show the Republican, who moves first.
+    s.Game.CurrentCandidate = &s.Game.RepublicanCandidate;
     Screen& screen = s.Screens().Load(QLatin1String(c.Screen));
     // Shown as a window, without the registry's activation: the smoke test
     // looks at the screen as it loads.

@@ -101,12 +101,14 @@ TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
     const struct {
         std::int32_t treasury;
         int health;
-        bool campaign, fundRaise, debate, publicService;
+        bool campaign, travel, fundRaise, debate, publicService;
     } cases[] = {
-        {300'000, 20, true, true, false, false},  {299'999, 20, false, true, false, false},
-        {300'000, 19, false, true, false, false}, {5'000'000, 9, false, false, false, false},
-        {700'000, 20, true, true, true, true},    {699'999, 20, true, true, false, true},
-        {500'000, 20, true, true, false, true},   {0, 0, false, false, false, false},
+        {300'000, 20, true, false, true, false, false},  {299'999, 20, false, false, true, false, false},
+        {300'000, 19, false, false, true, false, false}, {5'000'000, 9, false, false, false, false, false},
+        {700'000, 20, true, false, true, true, true},    {699'999, 20, true, false, true, false, true},
+        {500'000, 20, true, false, true, false, true},   {0, 0, false, false, false, false, false},
+        {200'000, 30, false, true, true, false, false},  {199'999, 30, false, false, true, false, false},
+        {200'000, 29, false, false, true, false, false}, {5'000'000, 500, true, true, true, true, true},
     };
     for (const auto& c : cases) {
         clsCandidate& r = Game.RepublicanCandidate;
@@ -117,13 +119,13 @@ TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
 
         SCOPED_TRACE(testing::Message() << "treasury " << c.treasury << ", health " << c.health);
         EXPECT_EQ(f.cmdCampaign->isEnabled(), c.campaign);
+        EXPECT_EQ(f.cmdTravel->isEnabled(), c.travel);
         EXPECT_EQ(f.cmdFundRaise->isEnabled(), c.fundRaise);
         EXPECT_EQ(f.cmdDebate->isEnabled(), c.debate);
         EXPECT_EQ(f.cmdPublicService->isEnabled(), c.publicService);
         EXPECT_TRUE(f.cmdRest->isEnabled());
-        // Their screens are not in the game yet.
-        EXPECT_FALSE(f.cmdTravel->isEnabled());
-        EXPECT_FALSE(f.cmdResearch->isEnabled());
+        EXPECT_TRUE(f.cmdResearch->isEnabled());
+        // The options screen is not in the game yet.
         EXPECT_FALSE(f.cmdGameOptions->isEnabled());
     }
 }

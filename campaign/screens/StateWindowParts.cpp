@@ -1,0 +1,117 @@
+#include "campaign/screens/StateWindowParts.h"
+
+#include "campaign/screens/CampaignScreenParts.h"
+#include "frontend/toolkit/Controls.h"
+#include "frontend/toolkit/PictureBox.h"
+#include "model/PartyColors.h"
+#include "model/StateFixedData.h"
+#include "model/clsCandidate.h"
+#include "model/modStateColorFill.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+using namespace CampaignScreenParts;
+
+namespace StateWindowParts {
+
+namespace {
+constexpr int MapScale = 2;
+}
+
+QListWidget* NewStateList(QWidget* parent)
+{
+    auto* list = Named(new QListWidget(parent), QStringLiteral("lstStates"));
+    for (const StateFixedData& state : StateFixedTable)
+        list->addItem(QString::fromUtf8(state.name));
+    list->setCurrentRow(-1);
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
+    return list;
+}
+
+MapParts NewMapFrame(QWidget* parent, const QString& frameName, const QString& title, const QString& mapName)
+{
+    MapParts parts;
+    parts.Frame = Frame(parent, frameName, title);
+    auto* layout = new QVBoxLayout(parts.Frame);
+    layout->setContentsMargins(8, 4, 8, 8);
+    parts.Map = Named(new PictureBox(parts.Frame, MapScale), mapName);
+    layout->addWidget(parts.Map, 0, Qt::AlignCenter);
+    parts.EmptyMap = Named(new PictureBox(parent, 1), QStringLiteral("picEmptyStateMap"));
+    parts.EmptyMap->hide();
+
+    const QImage map = LoadStateMap();
+    parts.EmptyMap->SetPicture(map);
+    parts.Map->SetPicture(map);
+    return parts;
+}
+
+void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks)
+{
+    map.CopyPictureFrom(emptyMap);
+    map.SetForeColor(StateBorderColor);
+    map.SetFillStyle(PictureBox::FillStyle::Solid);
+    for (const MapMark& mark : marks) {
+        map.SetFillColor(mark.Color);
+        StateColorFill(map.Picture(), mark.State, map.FillColor());
+    }
+    map.update();
+}
+
+void LayOutStateWindow(QWidget& window, QWidget* list, QLayout* middle, QWidget* panel, QWidget* issues)
+{
+    auto* right = new QVBoxLayout;
+    right->addWidget(panel);
+    right->addWidget(issues);
+    right->addStretch(1);
+
+    auto* screen = new QHBoxLayout(&window);
+    screen->setContentsMargins(10, 8, 10, 10);
+    screen->addWidget(list);
+    screen->addLayout(middle);
+    screen->addLayout(right);
+    screen->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void YourViewOnTheIssues::BuildYourViewOnTheIssues(QWidget* parent)
+{
+    fraYourViewOnTheIssues =
+        Frame(parent, QStringLiteral("fraYourViewOnTheIssues"), QStringLiteral("Your View on the Issues"));
+    QWidget* body = FrameBody(fraYourViewOnTheIssues);
+    const struct {
+        QLabel** title;
+        QLabel** value;
+        const char* name;
+        const char* caption;
+    } rows[5] = {{&lblUnemploymentTitle, &lblUnemployment, "Unemployment", "Unemployment:"},
+                 {&lblTaxesTitle, &lblTaxes, "Taxes", "Taxes:"},
+                 {&lblNationalDebtTitle, &lblNationalDebt, "NationalDebt", "National Debt:"},
+                 {&lblDrugWarTitle, &lblDrugWar, "DrugWar", "Drug War:"},
+                 {&lblEducationTitle, &lblEducation, "Education", "Education:"}};
+    auto* grid = new QGridLayout(body);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("lbl") + QLatin1String(rows[i].name);
+        *rows[i].title = Title(body, name + QStringLiteral("Title"), QLatin1String(rows[i].caption));
+        *rows[i].value = Value(body, name);
+        grid->addWidget(*rows[i].title, i, 0);
+        grid->addWidget(*rows[i].value, i, 1);
+    }
+    grid->setColumnMinimumWidth(1, body->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    grid->setColumnStretch(1, 1);
+}
+
+void YourViewOnTheIssues::ShowIssuePositions(const clsCandidate& candidate)
+{
+    lblUnemployment->setText(QString::number(candidate.Unemployment()));
+    lblTaxes->setText(QString::number(candidate.Taxes()));
+    lblNationalDebt->setText(QString::number(candidate.NationalDebt()));
+    lblDrugWar->setText(QString::number(candidate.DrugWar()));
+    lblEducation->setText(QString::number(candidate.Education()));
+}
+
+} // namespace StateWindowParts

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "frontend/toolkit/Screen.h"
+
+#include <QRgb>
+
+class GameState;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The two candidates side by side, as they stood when the window loaded: it
+// follows no later change while it stays open. The research menu shows it
+// beside the campaign screen; the national debate offer shows it modally.
+class frmCandidateComparison : public Screen {
+    Q_OBJECT
+
+public:
+    frmCandidateComparison(Toolkit& tools, GameState& game);
+
+    static constexpr QRgb RowTitleColor = qRgb(255, 255, 192);
+    static constexpr QRgb DemocraticValueColor = qRgb(255, 192, 192);
+    static constexpr QRgb RepublicanValueColor = qRgb(224, 224, 224);
+
+    QLabel* lblAttributes;
+    QLabel* lblCandidates;
+    PictureBox* picDemocraticCandidate;
+    PictureBox* picRepublicanCandidate;
+    QPushButton* cmdOk;
+
+    QLabel* lblName;
+    QLabel* lblDemocraticName;
+    QLabel* lblRepublicanName;
+    QLabel* lblPoliticalParty;
+    QLabel* lblDemocraticPoliticalParty;
+    QLabel* lblRepublicanPoliticalParty;
+    QLabel* lblLocation;
+    QLabel* lblDemocraticLocation;
+    QLabel* lblRepublicanLocation;
+    QLabel* lblElectoralVotes;
+    QLabel* lblDemocraticElectoralVotes;
+    QLabel* lblRepublicanElectoralVotes;
+    QLabel* lblPopularVotes;
+    QLabel* lblDemocraticPopularVotes;
+    QLabel* lblRepublicanPopularVotes;
+    QLabel* lblSupportingStates;
+    QLabel* lblDemocraticSupportingStates;
+    QLabel* lblRepublicanSupportingStates;
+    QLabel* lblUnpopularity;
+    QLabel* lblDemocraticUnpopularity;
+    QLabel* lblRepublicanUnpopularity;
+    QLabel* lblUnemployment;
+    QLabel* lblDemocraticUnemployment;
+    QLabel* lblRepublicanUnemployment;
+    QLabel* lblTaxes;
+    QLabel* lblDemocraticTaxes;
+    QLabel* lblRepublicanTaxes;
+    QLabel* lblNationalDebt;
+    QLabel* lblDemocraticNationalDebt;
+    QLabel* lblRepublicanNationalDebt;
+    QLabel* lblDrugWar;
+    QLabel* lblDemocraticDrugWar;
+    QLabel* lblRepublicanDrugWar;
+    QLabel* lblEducation;
+    QLabel* lblDemocraticEducation;
+    QLabel* lblRepublicanEducation;
+    QLabel* lblTotalCampaigns;
+    QLabel* lblDemocraticTotalCampaigns;
+    QLabel* lblRepublicanTotalCampaigns;
+
+protected:
+    // Fills every row, once.
+    void Form_Load() override;
+
+private:
+    void BuildTable();
+
+    GameState& m_game;
+};
