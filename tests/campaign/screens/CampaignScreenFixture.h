@@ -35,6 +35,8 @@ inline void BeginTestCampaignModel(GameState& game)
                                                        7, 500, 3, 2, 7, 2, 5'000'000, WashingtonDC, 0, 0, 0);
     InitializeCampaignClock(game);
     game.States.InitializeStateInformation();
+    // Whose turn it is, as the campaign screen's first activation points it.
+    game.CurrentCandidate = &game.RepublicanCandidate;
 }
 
 // The campaign's screens on a test toolkit, played through the real screen
