@@ -14,8 +14,11 @@
 #include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
 #include "frontend/screens/ChartElectionRecords.h"
+#include "frontend/screens/frmGameOptions.h"
+#include "frontend/screens/frmLoadCampaign.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
+#include "frontend/screens/frmSaveCampaign.h"
 #include "frontend/screens/frmSplash.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/screens/frmCandidateStatus.h"
@@ -51,6 +54,11 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
         [&tools, &game, records] { return new frmNeitherCandidateWinsElection(tools, game, records); });
     screens.Register<frmSenatePicksPresidentElect>([&] { return new frmSenatePicksPresidentElect(tools, game); });
     screens.Register<frmPresidentElectCharts>([&] { return new frmPresidentElectCharts(tools); });
+
+    // The options menu and the saved campaigns.
+    screens.Register<frmGameOptions>([&] { return new frmGameOptions(tools, game); });
+    screens.Register<frmSaveCampaign>([&] { return new frmSaveCampaign(tools, game); });
+    screens.Register<frmLoadCampaign>([&] { return new frmLoadCampaign(tools, game); });
 }
 
 void ShowFirstScreen(Toolkit& tools)

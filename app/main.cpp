@@ -1,4 +1,5 @@
 #include "app/AllScreens.h"
+#include "app/ProgramFolder.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
 #include "campaign/screens/ScreenUiPort.h"
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
 
     SteadyPauseClock clock;
     QtMessageBoxAnswerer answerer;
-    Toolkit tools(answerer, clock, QCoreApplication::applicationDirPath());
+    Toolkit tools(answerer, clock, ProgramFolderOfCommandLine(QCoreApplication::arguments()));
     QObject::connect(&tools.Screens(), &ScreenRegistry::AllScreensClosed, &app, &QCoreApplication::quit);
 
     ClockRandomSource random;

@@ -27,19 +27,19 @@ QString PresidentElectChartPath(const QString& programFolder, const PresidentEle
     return QDir(programFolder).filePath(QString::fromLatin1(chart.FileName));
 }
 
-void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
                               const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
                               std::uint8_t StatesCarried)
 {
     const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
     if (!chart)
-        return;
+        return true;
     const QString path = PresidentElectChartPath(programFolder, *chart);
     QList<PresidentElectChartEntry> entries = ReadChartEntries(path);
     if (!PlaceInPresidentElectChart(entries, {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
-        return;
-    // A failed write keeps the old file; the chart is only a record, so the game goes on.
-    WriteDataFile(path, WritePresidentElectChart(entries));
+        return true;
+    // A failed write keeps the old file; the caller tells the player.
+    return WriteDataFile(path, WritePresidentElectChart(entries));
 }
 
 PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries)

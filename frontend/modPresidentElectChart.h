@@ -12,9 +12,9 @@
 // whole, atomically, when he finds a place, and left untouched when he does
 // not. A missing file is an empty chart; a damaged one counts with the entries
 // that could be read, so the next addition writes a good file. A length the
-// game does not offer has no chart, and a file that cannot be written leaves
-// the old one as it was; the game shows nothing either way.
-void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+// game does not offer has no chart. False only when the winner has a place
+// but the file cannot be written: the old one then stays as it was.
+bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
                               const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
                               std::uint8_t StatesCarried);
 

@@ -76,6 +76,7 @@ void frmCampaign::ConnectButtons()
     connect(cmdRest, &QPushButton::clicked, this, [this] { cmdRest_Click(); });
     connect(cmdDebate, &QPushButton::clicked, this, [this] { cmdDebate_Click(); });
     connect(cmdPublicService, &QPushButton::clicked, this, [this] { cmdPublicService_Click(); });
+    connect(cmdGameOptions, &QPushButton::clicked, this, [this] { cmdGameOptions_Click(); });
     connect(cmdShowSubScreens, &QPushButton::clicked, this, [this] { cmdShowSubScreens_Click(); });
 }
 
@@ -168,11 +169,11 @@ void frmCampaign::RedrawCampaignScreen()
     cmdRest->setEnabled(view.Buttons.Rest);
     cmdDebate->setEnabled(view.Buttons.Debate);
     cmdPublicService->setEnabled(view.Buttons.PublicService);
-    // Their screens (the trip, the research menu, the options menu) are not
-    // part of the game yet: the buttons stay in place but cannot be pressed.
+    cmdGameOptions->setEnabled(view.Buttons.GameOptions);
+    // Their screens (the trip, the research menu) are not part of the game
+    // yet: the buttons stay in place but cannot be pressed.
     cmdTravel->setEnabled(false);
     cmdResearch->setEnabled(false);
-    cmdGameOptions->setEnabled(false);
 }
 
 void frmCampaign::ClearWeeklyJournal()
@@ -214,6 +215,17 @@ void frmCampaign::cmdDebate_Click()
 void frmCampaign::cmdPublicService_Click()
 {
     PublicServiceAction(m_game);
+}
+
+void frmCampaign::cmdGameOptions_Click()
+{
+    // The options menu belongs to the front end, which is reached by name.
+    Tools().Screens().ShowModal(QStringLiteral("frmGameOptions"));
+    if (m_game.QuitRequested) {
+        // The player has already answered the quit question there.
+        m_SkipQuitQuestion = true;
+        close();
+    }
 }
 
 void frmCampaign::cmdShowSubScreens_Click()

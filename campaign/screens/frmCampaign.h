@@ -125,6 +125,7 @@ private:
     void cmdRest_Click();
     void cmdDebate_Click();
     void cmdPublicService_Click();
+    void cmdGameOptions_Click();
     void cmdShowSubScreens_Click();
 
     GameState& m_game;

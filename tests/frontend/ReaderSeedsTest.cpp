@@ -1,4 +1,5 @@
 #include "fuzz/ChartReaderCheck.h"
+#include "fuzz/SavedCampaignLoadCheck.h"
 #include "fuzz/SavedCampaignReaderCheck.h"
 
 #include <QDir>
@@ -16,7 +17,9 @@ TEST(ReaderSeeds, EverySeedHoldsTheReadersPromises)
         const char* (*check)(QByteArrayView);
     } readers[] = {
         {"chart", CheckChartReader},
-        {"saved", CheckSavedCampaignReaders},
+        {"saved", CheckSavedCampaignReader},
+        {"slot-list", CheckSavedCampaignIndexReader},
+        {"load", CheckSavedCampaignLoad},
     };
     for (const auto& reader : readers) {
         const QDir corpus(QStringLiteral(QOR_FUZZ_CORPUS_DIR "/%1").arg(QLatin1String(reader.corpus)));

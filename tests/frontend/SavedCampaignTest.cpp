@@ -248,11 +248,19 @@ TEST(SavedCampaignFile, CampaignInProgressComesBackAsItWasSaved)
     EXPECT_EQ(index[6].DurationCaption, DurationCaption(played.Game.Clock.GetWeekNumber(), 9));
 }
 
+// The golden campaign on Monday of its first week, as a playable save.
+void SetUpMondayCampaign(GameState& game)
+{
+    SetUpGoldenCampaign(game);
+    game.Clock.SetTotalWeeks(18);
+    game.Clock.SetWeekNumber(1);
+    game.Clock.SetDayOfWeek(2);
+}
+
 TEST(SavedCampaignFile, TravelTextKeepsItsHighBytesAndTrailingBlanks)
 {
     TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.Clock.SetDayOfWeek(2);
+    SetUpMondayCampaign(t.Game);
     WeeklyJournal journal;
     journal[0] = JournalText(DayActionTexts::Travel);
     const QByteArray bytes = WriteSavedCampaign(CaptureSavedCampaign(t.Game, journal));
@@ -268,8 +276,7 @@ TEST(SavedCampaignFile, TravelTextKeepsItsHighBytesAndTrailingBlanks)
 TEST(SavedCampaignFile, NameWithADoubleQuoteIsStoredWithAnApostrophe)
 {
     TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.Clock.SetDayOfWeek(1);
+    SetUpMondayCampaign(t.Game);
     t.Game.DemocraticCandidate.SetName(QStringLiteral("Bob \"Ace\" Lee"));
     const auto read = ParseSavedCampaign(WriteSavedCampaign(CaptureSavedCampaign(t.Game, {})));
     ASSERT_TRUE(read.has_value());
@@ -308,6 +315,34 @@ const DamageCase DamageCases[] = {
     {"negative position", 61, "-1,0", false},
     {"journal without quotes closed", 67, "\"Public Good", false},
     {"slot ten", 74, "10", false},
+    // Values no running campaign holds: each would lead the rules astray
+    // (a division by zero, a week that never ends, a day past the week).
+    {"negative appearances", 4, "\"D\",-1,0", false},
+    {"appearances on every day of the campaign", 4, "\"D\",126,126", true},
+    {"more appearances than the campaign has days", 5, "\"D\",0,127", false},
+    {"turn two", 52, "2", false},
+    {"week zero", 54, "0", false},
+    {"last week", 54, "18", true},
+    {"week past the campaign", 54, "19", false},
+    {"no length", 55, "0", false},
+    {"a length the title does not offer", 55, "5", false},
+    {"tournament length", 55, "250", true},
+    {"unknown profession", 56, "\"Mr.\",\"Sen.\"", false},
+    {"name as long as its box", 57, "\"12345678901234567890\",\"R\"", true},
+    {"name longer than its box", 57, "\"D\",\"123456789012345678901\"", false},
+    {"empty treasury", 58, "0,0", true},
+    {"negative treasury", 58, "-1,4700000", false},
+    {"treasury over its cap", 58, "5000000,5000001", false},
+    {"no health", 59, "0,0", true},
+    {"negative health", 59, "-1,385", false},
+    {"health over its cap", 59, "500,501", false},
+    {"position over ten", 61, "8,11", false},
+    {"position of 255", 61, "255,10", false},
+    {"positions over 32 points", 61, "9,10", false},
+    {"unpopularity over its cap", 66, "101,0", false},
+    {"full unpopularity", 66, "100,100", true},
+    {"journal text of no day", 67, "\"Hello\"", false},
+    {"journal text not filled out", 68, "\"SPEECH\"", false},
     {"last line missing", 74, nullptr, false},
     {"a line too many", 75, "0", false},
     {"state line missing", 20, nullptr, false},
