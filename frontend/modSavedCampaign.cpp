@@ -4,6 +4,8 @@
 #include "frontend/DataFileFormat.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -42,14 +44,27 @@ bool SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJou
 {
     if (slot >= SlotCount)
         return false;
+    const QString slotPath = SavedCampaignPath(programFolder, slot);
+    const std::optional<QByteArray> previousFile =
+        QFileInfo(slotPath).isFile() ? ReadDataFile(slotPath, SavedFileReadLimit) : std::nullopt;
     const std::uint8_t previousSlot = game.LastSavedSlot;
+    const SlotCaptions previousCaptions = index[slot];
     game.LastSavedSlot = slot;
-    if (!WriteDataFile(SavedCampaignPath(programFolder, slot),
-                       WriteSavedCampaign(CaptureSavedCampaign(game, journal)))) {
+    if (!WriteDataFile(slotPath, WriteSavedCampaign(CaptureSavedCampaign(game, journal)))) {
         game.LastSavedSlot = previousSlot;
         return false;
     }
     index[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
                    DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};
-    return WriteDataFile(SavedCampaignIndexPath(programFolder), WriteSavedCampaignIndex(index));
+    if (WriteDataFile(SavedCampaignIndexPath(programFolder), WriteSavedCampaignIndex(index)))
+        return true;
+    // A slot file the list does not name would show under the old captions:
+    // the slot goes back to what it held.
+    if (previousFile)
+        WriteDataFile(slotPath, *previousFile);
+    else
+        QFile::remove(slotPath);
+    game.LastSavedSlot = previousSlot;
+    index[slot] = previousCaptions;
+    return false;
 }

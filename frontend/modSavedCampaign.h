@@ -26,9 +26,9 @@ std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std
 
 // Saves the running campaign into slot: LastSavedSlot becomes the slot, the
 // slot file is written whole, the slot's captions in index are replaced and
-// the list is written whole from index. Both writes are atomic. When the slot
-// file cannot be written nothing changes (LastSavedSlot included) and the
-// result is false; when only the list cannot be written the campaign is saved
-// but the result is still false, for the dialog to say so.
+// the list is written whole from index. Both writes are atomic. When either
+// cannot be written the result is false and nothing changes: not
+// LastSavedSlot, not index, and a slot file already written goes back to what
+// it was.
 bool SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal, std::uint8_t slot,
                   SavedCampaignIndex& index);

@@ -404,4 +404,30 @@ TEST(SavedCampaignFile, FailedSaveChangesNothing)
     EXPECT_FALSE(QFile::exists(SavedCampaignIndexPath(nowhere)));
 }
 
+TEST(SavedCampaignFile, ASlotListThatCannotBeWrittenTakesTheSlotBackToWhatItHeld)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder where the list should be: no file can take its place.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("STORECAMP.QOR")));
+    TestGame t;
+    SetUpMondayCampaign(t.Game);
+    t.Game.LastSavedSlot = 4;
+    const QByteArray kept =
+        ReadAll(QDir(GoldenFolder("week-three-wednesday")).filePath(QStringLiteral("QORDATA3.QOR")));
+    WriteAll(SavedCampaignPath(dir.path(), 3), kept);
+    SavedCampaignIndex index;
+    index[3] = {QStringLiteral("kept"), QStringLiteral("Week 3 of 18")};
+    const SavedCampaignIndex before = index;
+
+    for (const std::uint8_t slot : {3, 5}) {
+        SCOPED_TRACE(int(slot));
+        EXPECT_FALSE(SaveCampaign(dir.path(), t.Game, {}, slot, index));
+        EXPECT_EQ(t.Game.LastSavedSlot, 4);
+        EXPECT_EQ(index, before);
+    }
+    EXPECT_EQ(ReadAll(SavedCampaignPath(dir.path(), 3)), kept) << "the old save, as it was";
+    EXPECT_FALSE(QFile::exists(SavedCampaignPath(dir.path(), 5))) << "no save the list does not name";
+}
+
 } // namespace
