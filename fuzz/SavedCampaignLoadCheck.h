@@ -23,21 +23,21 @@
 // every day taken must move the clock on. Undefined behaviour on the way is
 // the sanitizers' to find. Shared by the fuzz target and the test that
 // replays its seeds. Returns what went wrong, or nullptr.
-inline const char* CheckSavedCampaignLoad(QByteArrayView bytes)
+//
+// PlayLoadedCampaign is the play alone, for any campaign, so a test can show
+// it finds what the reader refuses.
+inline const char* PlayLoadedCampaign(const SavedCampaign& saved, std::uint64_t seed)
 {
     // Enough days to cross a hand-over and a week's end.
     constexpr int DaysPlayed = 30;
     constexpr int AllElectoralVotes = 538;
 
-    const auto saved = ParseSavedCampaign(bytes);
-    if (!saved)
-        return nullptr;
-    SeededRandomSource random(qHash(bytes));
+    SeededRandomSource random(seed);
     FakeUiPort ui;
     GameState game(random, ui);
     EmulateCampaignScreen(ui, game);
-    ApplySavedCampaign(game, *saved, saved->LastSavedSlot);
-    ui.Journal = saved->Journal;
+    ApplySavedCampaign(game, saved, saved.LastSavedSlot);
+    ui.Journal = saved.Journal;
     CampaignScreenLoad(game);
 
     const auto sound = [&game]() -> const char* {
@@ -58,6 +58,8 @@ inline const char* CheckSavedCampaignLoad(QByteArrayView bytes)
         return nullptr;
     };
 
+    if (const char* fault = sound())
+        return fault;
     // The campaign screen shown: its activation redraws and runs the turn
     // driver, which ends a used-up week at once.
     CampaignScreenActivate(game);
@@ -96,4 +98,10 @@ inline const char* CheckSavedCampaignLoad(QByteArrayView bytes)
     if (game.DemocraticCandidate.ElectoralVotes() + game.RepublicanCandidate.ElectoralVotes() != AllElectoralVotes)
         return "a count that does not share out every electoral vote";
     return nullptr;
+}
+
+inline const char* CheckSavedCampaignLoad(QByteArrayView bytes)
+{
+    const auto saved = ParseSavedCampaign(bytes);
+    return saved ? PlayLoadedCampaign(*saved, qHash(bytes)) : nullptr;
 }
