@@ -120,10 +120,10 @@ TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
         EXPECT_EQ(f.cmdDebate->isEnabled(), c.debate);
         EXPECT_EQ(f.cmdPublicService->isEnabled(), c.publicService);
         EXPECT_TRUE(f.cmdRest->isEnabled());
+        EXPECT_TRUE(f.cmdGameOptions->isEnabled()) << "always";
         // Their screens are not in the game yet.
         EXPECT_FALSE(f.cmdTravel->isEnabled());
         EXPECT_FALSE(f.cmdResearch->isEnabled());
-        EXPECT_FALSE(f.cmdGameOptions->isEnabled());
     }
 }
 
