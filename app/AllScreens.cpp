@@ -18,9 +18,12 @@
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
 #include "campaign/screens/frmTravel.h"
 #include "frontend/screens/ChartElectionRecords.h"
+#include "frontend/screens/frmGameOptions.h"
+#include "frontend/screens/frmLoadCampaign.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmShowSubScreens.h"
+#include "frontend/screens/frmSaveCampaign.h"
 #include "frontend/screens/frmSplash.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/screens/frmCandidateStatus.h"
@@ -65,6 +68,10 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
 
     // The hidden developer screen.
     screens.Register<frmShowSubScreens>([&] { return new frmShowSubScreens(tools); });
+    // The options menu and the saved campaigns.
+    screens.Register<frmGameOptions>([&] { return new frmGameOptions(tools, game); });
+    screens.Register<frmSaveCampaign>([&] { return new frmSaveCampaign(tools, game); });
+    screens.Register<frmLoadCampaign>([&] { return new frmLoadCampaign(tools, game); });
 }
 
 void ShowFirstScreen(Toolkit& tools)

@@ -1,5 +1,6 @@
 #include "app/AllScreens.h"
 #include "app/GameProgram.h"
+#include "app/ProgramFolder.h"
 
 #include <QApplication>
 
@@ -7,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpGameApplication();
-    GameProgram program(QCoreApplication::applicationDirPath());
+    GameProgram program(ProgramFolderOfCommandLine(QCoreApplication::arguments()));
     ShowFirstScreen(program.Tools());
     return QApplication::exec();
 }

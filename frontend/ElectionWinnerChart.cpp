@@ -3,13 +3,14 @@
 #include "campaign/GameState.h"
 #include "frontend/modPresidentElectChart.h"
 
-void AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner)
+bool AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner)
 {
     const bool democrat = winner == ElectionResult::DemocraticCandidateWins;
     if (!democrat && winner != ElectionResult::RepublicanCandidateWins)
-        return;
+        return true;
     const clsCandidate& c = democrat ? game.DemocraticCandidate : game.RepublicanCandidate;
-    AddPresidentElectToChart(programFolder, game.Clock.GetTotalWeeks(), c.Profession() + QLatin1Char(' ') + c.Name(),
-                             democrat ? PartyDemocratic : PartyRepublican, c.ElectoralVotes(), c.PopularVotes(),
-                             c.StatesCarriedInElection());
+    return AddPresidentElectToChart(programFolder, game.Clock.GetTotalWeeks(),
+                                    c.Profession() + QLatin1Char(' ') + c.Name(),
+                                    democrat ? PartyDemocratic : PartyRepublican, c.ElectoralVotes(), c.PopularVotes(),
+                                    c.StatesCarriedInElection());
 }

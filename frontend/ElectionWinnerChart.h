@@ -8,5 +8,6 @@ class GameState;
 
 // What a winner screen does as it loads: enters its winner, with both his
 // stored election totals and his profession and name, into the chart of the
-// campaign's length. Any other result enters no one.
-void AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner);
+// campaign's length. Any other result enters no one. False when the winner's
+// place could not be written into the chart file.
+bool AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner);

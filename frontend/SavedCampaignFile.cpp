@@ -1,9 +1,13 @@
 #include "frontend/SavedCampaignFile.h"
 
+#include "campaign/CampaignConstants.h"
 #include "campaign/GameState.h"
+#include "frontend/CampaignLength.h"
 #include "frontend/DataFileFormat.h"
+#include "model/ProfessionPresets.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace {
 
@@ -83,11 +87,69 @@ bool ReadCandidateLines(SavedCampaignReader& in, SavedCandidate& d, SavedCandida
     return in.PairLine(d.Profession, r.Profession, string) && in.PairLine(d.Name, r.Name, string) &&
            in.PairLine(d.Treasury, r.Treasury, [](DataLineReader& line) { return line.Integer32(); }) &&
            in.PairLine(d.Health, r.Health, [](DataLineReader& line) { return line.Integer16(); }) &&
-           in.PairLine(d.ResidingState, r.ResidingState, byte) && d.ResidingState < StateCount &&
-           r.ResidingState < StateCount && in.PairLine(d.Unemployment, r.Unemployment, byte) &&
+           in.PairLine(d.ResidingState, r.ResidingState, byte) && in.PairLine(d.Unemployment, r.Unemployment, byte) &&
            in.PairLine(d.Taxes, r.Taxes, byte) && in.PairLine(d.NationalDebt, r.NationalDebt, byte) &&
            in.PairLine(d.DrugWar, r.DrugWar, byte) && in.PairLine(d.Education, r.Education, byte) &&
            in.PairLine(d.Unpopularity, r.Unpopularity, byte);
+}
+
+// A candidate as the rules keep him: a title the set-up screen offers, a name
+// its box can hold, money, health and unpopularity between their floors and
+// caps, a place in the state table and five positions of 0 to 10 within the
+// 32-point limit.
+bool IsPlayableCandidate(const SavedCandidate& c)
+{
+    const bool knownTitle = std::any_of(ProfessionPresets.begin(), ProfessionPresets.end(), [&](const auto& preset) {
+        return c.Profession == QLatin1String(preset.title);
+    });
+    const std::uint8_t positions[] = {c.Unemployment, c.Taxes, c.NationalDebt, c.DrugWar, c.Education};
+    int points = 0;
+    for (const std::uint8_t position : positions) {
+        if (position > clsCandidate::MaximumIssuePosition)
+            return false;
+        points += position;
+    }
+    return knownTitle && c.Name.size() <= clsCandidate::MaximumNameLength && c.Treasury >= 0 &&
+           c.Treasury <= clsCandidate::MaximumTreasury && c.Health >= 0 && c.Health <= clsCandidate::MaximumHealth &&
+           c.ResidingState < StateCount && points <= clsCandidate::MaximumIssuePoints &&
+           c.Unpopularity <= clsCandidate::MaximumUnpopularity;
+}
+
+// A journal line as the campaign screen shows it: empty, or a day's text
+// filled out with blanks.
+bool IsJournalText(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const QString* const texts[] = {
+        &DayActionTexts::Speech, &DayActionTexts::Debate, &DayActionTexts::FundRaise, &DayActionTexts::PublicService,
+        &DayActionTexts::Rest,   &DayActionTexts::Travel, &DayActionTexts::Hospital,  &DayActionTexts::MustFundRaise};
+    return std::any_of(std::begin(texts), std::end(texts), [&](const QString* dayText) {
+        return text == dayText->leftJustified(LastDayActionWidth, QLatin1Char(' '));
+    });
+}
+
+// Only what a running campaign can hold, so that nothing loaded leads the
+// rules where they never go: a length the title offers, a week of it, a day
+// of the week or its end, one of the two turns, appearances in a state never
+// negative nor more than a candidate has days in the whole campaign, both
+// candidates in range and journal lines the campaign screen shows.
+bool IsPlayableCampaign(const SavedCampaign& s)
+{
+    const bool offeredLength =
+        std::any_of(CampaignLengths.begin(), CampaignLengths.end(),
+                    [&](const CampaignLengthItem& length) { return length.Weeks == s.TotalWeeks; });
+    if (!offeredLength || s.WeekNumber < 1 || s.WeekNumber > s.TotalWeeks || s.DayOfWeek < 1 ||
+        s.DayOfWeek > WeekUsedUp || s.CandidateTurn > 1)
+        return false;
+    const int daysOfOneCandidate = JournalDays * s.TotalWeeks;
+    const auto playableAppearances = [&](std::int16_t count) { return count >= 0 && count <= daysOfOneCandidate; };
+    for (const SavedStateLine& state : s.States)
+        if (!playableAppearances(state.DemocraticCampaignsInState) ||
+            !playableAppearances(state.RepublicanCampaignsInState))
+            return false;
+    return IsPlayableCandidate(s.Democratic) && IsPlayableCandidate(s.Republican) &&
+           std::all_of(s.Journal.begin(), s.Journal.end(), IsJournalText) && s.LastSavedSlot < SlotCount;
 }
 
 } // namespace
@@ -157,7 +219,7 @@ std::optional<SavedCampaign> ParseSavedCampaign(QByteArrayView bytes)
     const auto day = in.ByteLine();
     const auto week = in.ByteLine();
     const auto total = in.ByteLine();
-    if (!turn || !day || !week || !total || *day < 1 || *day > WeekUsedUp)
+    if (!turn || !day || !week || !total)
         return std::nullopt;
     s.CandidateTurn = *turn;
     s.DayOfWeek = *day;
@@ -172,9 +234,11 @@ std::optional<SavedCampaign> ParseSavedCampaign(QByteArrayView bytes)
         entry = *text;
     }
     const auto slot = in.ByteLine();
-    if (!slot || *slot >= SlotCount)
+    if (!slot)
         return std::nullopt;
     s.LastSavedSlot = *slot;
+    if (!IsPlayableCampaign(s))
+        return std::nullopt;
     return s;
 }
 

@@ -67,9 +67,12 @@ SavedCampaign CaptureSavedCampaign(const GameState& game, const WeeklyJournal& j
 QByteArray WriteSavedCampaign(const SavedCampaign& saved);
 
 // Checks a whole slot file; nothing unless every line reads with the right
-// items and the values the load indexes by (party code, day, residing state,
-// slot) are ones the game writes. Only the first character of a party code
-// counts.
+// items and every value is one a running campaign can hold (a length the
+// title offers, a week of it, a day 1 to 8, a turn 0 or 1, appearances from 0
+// to what the campaign's days allow, both candidates within their floors,
+// caps and 32 points, journal lines the campaign screen shows, a slot 0 to
+// 9), so nothing loaded leads the rules astray. Only the first character of a
+// party code counts.
 std::optional<SavedCampaign> ParseSavedCampaign(QByteArrayView bytes);
 
 // Replaces the running campaign by a saved one that was read from slot: the

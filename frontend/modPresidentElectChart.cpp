@@ -27,31 +27,31 @@ QString PresidentElectChartPath(const QString& programFolder, const PresidentEle
     return QDir(programFolder).filePath(QString::fromLatin1(chart.FileName));
 }
 
-void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
                               const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
                               std::uint8_t StatesCarried)
 {
     const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
     if (!chart)
-        return;
+        return true;
     const QString path = PresidentElectChartPath(programFolder, *chart);
     const DataFileRead file = ReadDataFile(path, ChartFileReadLimit);
     // A chart that is there but cannot be read is never written over: its
     // entries would be lost.
     if (file.Status == DataFileReadStatus::Unreadable)
-        return;
+        return false;
     PresidentElectChartContents contents;
     if (file.Status == DataFileReadStatus::Read)
         contents = ParsePresidentElectChart(file.Bytes);
     if (!PlaceInPresidentElectChart(contents.Entries,
                                     {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
-        return;
+        return true;
     // Rewriting a damaged chart drops what could not be read: a copy of it is
     // kept first, and without that copy the chart stays as it is.
     if (!contents.Sound && !file.Bytes.isEmpty() && !WriteDataFileBackup(path, file.Bytes))
-        return;
-    // A failed write keeps the old file; the chart is only a record, so the game goes on.
-    (void)WriteDataFile(path, WritePresidentElectChart(contents.Entries));
+        return false;
+    // A failed write keeps the old file; the caller tells the player.
+    return static_cast<bool>(WriteDataFile(path, WritePresidentElectChart(contents.Entries)));
 }
 
 PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries)

@@ -12,11 +12,12 @@
 // whole, atomically, when he finds a place, and left untouched when he does
 // not. A missing file is an empty chart. A damaged one counts with every entry
 // that reads, and a copy of it is kept beside it (QORCHRTx.QOR.bak) before the
-// addition writes a good file. A chart that is there but cannot be read (no
-// permission, not a regular file) is never written over. A length the game
-// does not offer has no chart, and a file that cannot be written leaves the
-// old one as it was; the game shows nothing either way.
-void AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+// addition writes a good file. A length the game does not offer has no chart.
+// False when the winner has a place but cannot be entered: a chart that is
+// there but cannot be read (no permission, not a regular file) is never
+// written over, and a file that cannot be written, or whose damaged copy
+// cannot be kept, stays as it was.
+bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
                               const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
                               std::uint8_t StatesCarried);
 

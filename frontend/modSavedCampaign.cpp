@@ -4,6 +4,8 @@
 #include "frontend/DataFileFormat.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -42,15 +44,33 @@ DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, 
 {
     if (slot >= SlotCount)
         return {QStringLiteral("there is no slot %1").arg(slot)};
+    // A list that is there but cannot be read would be rewritten from ten
+    // empty slots, losing the other slots' captions.
+    const QString indexPath = SavedCampaignIndexPath(programFolder);
+    if (ReadDataFile(indexPath, SavedFileReadLimit).Status == DataFileReadStatus::Unreadable)
+        return {QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(indexPath))};
+    const QString slotPath = SavedCampaignPath(programFolder, slot);
+    const DataFileRead previousFile = ReadDataFile(slotPath, SavedFileReadLimit);
     const std::uint8_t previousSlot = game.LastSavedSlot;
+    const SlotCaptions previousCaptions = index[slot];
     game.LastSavedSlot = slot;
-    const DataFileWriteResult saved =
-        WriteDataFile(SavedCampaignPath(programFolder, slot), WriteSavedCampaign(CaptureSavedCampaign(game, journal)));
+    const DataFileWriteResult saved = WriteDataFile(slotPath, WriteSavedCampaign(CaptureSavedCampaign(game, journal)));
     if (!saved) {
         game.LastSavedSlot = previousSlot;
         return saved;
     }
     index[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
                    DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};
-    return WriteDataFile(SavedCampaignIndexPath(programFolder), WriteSavedCampaignIndex(index));
+    const DataFileWriteResult listed = WriteDataFile(indexPath, WriteSavedCampaignIndex(index));
+    if (listed)
+        return listed;
+    // A slot file the list does not name would show under the old captions:
+    // the slot goes back to what it held.
+    if (previousFile.Status == DataFileReadStatus::Read)
+        (void)WriteDataFile(slotPath, previousFile.Bytes);
+    else
+        QFile::remove(slotPath);
+    game.LastSavedSlot = previousSlot;
+    index[slot] = previousCaptions;
+    return listed;
 }

@@ -1,15 +1,7 @@
 #include "fuzz/ChartReaderCheck.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include "fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (const char* fault = CheckChartReader(bytes)) {
-        std::fprintf(stderr, "%s\n", fault);
-        std::abort();
-    }
-    return 0;
+    return RunFuzzCheck(data, size, CheckChartReader);
 }

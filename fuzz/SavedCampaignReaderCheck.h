@@ -5,11 +5,11 @@
 
 #include <QByteArrayView>
 
-// What must hold for any bytes given to the saved-campaign readers, read as a
-// slot file and as a slot list: what the game writes back from what it read
-// reads back the same. Shared by the fuzz target and the test that replays
-// its seeds. Returns what went wrong, or nullptr.
-inline const char* CheckSavedCampaignReaders(QByteArrayView bytes)
+// What must hold for any bytes given to the slot-file reader: what the game
+// writes back from what it read reads back the same. Shared by the fuzz
+// target and the test that replays its seeds. Returns what went wrong, or
+// nullptr.
+inline const char* CheckSavedCampaignReader(QByteArrayView bytes)
 {
     if (const auto saved = ParseSavedCampaign(bytes)) {
         const QByteArray written = WriteSavedCampaign(*saved);
@@ -19,6 +19,13 @@ inline const char* CheckSavedCampaignReaders(QByteArrayView bytes)
         if (WriteSavedCampaign(*again) != written)
             return "a written slot file changes when written again";
     }
+    return nullptr;
+}
+
+// The same for the slot list: whatever it reads, the list the game writes
+// from it reads back to the same list.
+inline const char* CheckSavedCampaignIndexReader(QByteArrayView bytes)
+{
     const QByteArray list = WriteSavedCampaignIndex(ParseSavedCampaignIndex(bytes));
     if (WriteSavedCampaignIndex(ParseSavedCampaignIndex(list)) != list)
         return "a written slot list changes when written again";

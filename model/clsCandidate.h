@@ -13,6 +13,8 @@ public:
     static constexpr std::int32_t MaximumTreasury = 5'000'000;
     static constexpr std::int16_t MaximumHealth = 500;
     static constexpr std::uint8_t MaximumUnpopularity = 100;
+    // The set-up screen's name box holds no more.
+    static constexpr int MaximumNameLength = 20;
 
     // Stores all eighteen values as given: no check, no cap, no 32-point rule.
     void InitializeCandidateValues(const QString& l_tNameInit, const QString& l_tProfessionInit,

@@ -3,10 +3,12 @@
 #include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
 #include "frontend/toolkit/Controls.h"
+#include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/ScreenPicture.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/NumberFormats.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,10 +105,17 @@ void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
         winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate : m_game.RepublicanCandidate;
     m_line->setText(c.Profession() + QLatin1Char(' ') + c.Name() + QStringLiteral(" is our new President-Elect"));
     FillResultTable();
-    m_records.AddWinner(m_game, winner);
+    m_recordLost = !m_records.AddWinner(m_game, winner);
 }
 
 void ElectionResultScreen::Form_Unload(bool& /*Cancel*/)
 {
+    // A player's win is not dropped without a word.
+    if (m_recordLost)
+        ShowMessage(Tools().Answerer(), this,
+                    QStringLiteral("This win could not be written into the President-Elect chart: QOR cannot write "
+                                   "its files into the folder\n%1")
+                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder())),
+                    QStringLiteral("President-Elect Chart"));
     m_records.ShowCharts(m_game.Clock.GetTotalWeeks());
 }

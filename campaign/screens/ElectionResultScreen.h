@@ -66,4 +66,5 @@ private:
     QLabel* const m_line;
     GameState& m_game;
     const ElectionRecords m_records;
+    bool m_recordLost = false;
 };

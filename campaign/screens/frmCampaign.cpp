@@ -81,6 +81,7 @@ void frmCampaign::ConnectButtons()
     connect(cmdDebate, &QPushButton::clicked, this, [this] { cmdDebate_Click(); });
     connect(cmdPublicService, &QPushButton::clicked, this, [this] { cmdPublicService_Click(); });
     connect(cmdResearch, &QPushButton::clicked, this, [this] { cmdResearch_Click(); });
+    connect(cmdGameOptions, &QPushButton::clicked, this, [this] { cmdGameOptions_Click(); });
     connect(cmdShowSubScreens, &QPushButton::clicked, this, [this] { cmdShowSubScreens_Click(); });
 }
 
@@ -175,9 +176,7 @@ void frmCampaign::RedrawCampaignScreen()
     cmdDebate->setEnabled(view.Buttons.Debate);
     cmdPublicService->setEnabled(view.Buttons.PublicService);
     cmdResearch->setEnabled(view.Buttons.Research);
-    // The options menu is not part of the game yet: the button stays in
-    // place but cannot be pressed.
-    cmdGameOptions->setEnabled(false);
+    cmdGameOptions->setEnabled(view.Buttons.GameOptions);
 }
 
 void frmCampaign::ClearWeeklyJournal()
@@ -234,6 +233,17 @@ void frmCampaign::cmdPublicService_Click()
 void frmCampaign::cmdResearch_Click()
 {
     Tools().Screens().ShowModal<frmSelectResearchArea>();
+}
+
+void frmCampaign::cmdGameOptions_Click()
+{
+    // The options menu belongs to the front end, which is reached by name.
+    Tools().Screens().ShowModal(QStringLiteral("frmGameOptions"));
+    if (m_game.QuitRequested) {
+        // The player has already answered the quit question there.
+        m_SkipQuitQuestion = true;
+        close();
+    }
 }
 
 void frmCampaign::cmdShowSubScreens_Click()

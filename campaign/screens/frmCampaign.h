@@ -127,6 +127,7 @@ private:
     void cmdDebate_Click();
     void cmdPublicService_Click();
     void cmdResearch_Click();
+    void cmdGameOptions_Click();
     void cmdShowSubScreens_Click();
 
     GameState& m_game;

@@ -4,6 +4,7 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmCampaign.h"
 #include "frontend/CampaignLength.h"
+#include "frontend/screens/frmLoadCampaign.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/MessageBoxes.h"
@@ -69,9 +70,6 @@ frmQORTitle::frmQORTitle(Toolkit& tools, GameState& game)
 
     for (const CampaignLengthItem& length : CampaignLengths)
         lstCampaignLength->addItem(QLatin1String(length.Item));
-    // The load dialog joins the game by being registered; until then the title
-    // offers no load.
-    cmdLoadCampaign->setEnabled(Tools().Screens().Names().contains(QLatin1String(LoadCampaignDialog)));
     LayOut();
 
     connect(tmrFlag, &QTimer::timeout, this, [this] { tmrFlag_Timer(); });
@@ -158,7 +156,7 @@ void frmQORTitle::cmdBeginCampaign_Click()
 
 void frmQORTitle::cmdLoadCampaign_Click()
 {
-    Tools().Screens().ShowModal(QString::fromLatin1(LoadCampaignDialog));
+    Tools().Screens().ShowModal<frmLoadCampaign>();
     // Cancelled, or a question of the dialog refused: the title stays as it was.
     if (!m_game.CampaignLoaded)
         return;

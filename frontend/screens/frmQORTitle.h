@@ -15,10 +15,6 @@ class ScreenTimer;
 // loaded anew each time it is shown and always closed when left; leaving it
 // for another main screen asks nothing, any other close asks the quit
 // question first.
-// The name of the load dialog of saved campaigns. The title screen offers a
-// load only while a screen of this name is registered.
-inline constexpr char LoadCampaignDialog[] = "frmLoadCampaign";
-
 class frmQORTitle : public Screen {
     Q_OBJECT
 

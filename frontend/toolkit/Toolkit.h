@@ -25,8 +25,8 @@ public:
     // See Pauser::Pause.
     void Pause(int milliseconds) { m_pauser.Pause(milliseconds); }
 
-    // Where the program keeps every file it reads and writes: the executable's
-    // folder in play.
+    // Where the program keeps every file it reads and writes: in play the
+    // player's data folder or the one chosen at start (app/ProgramFolder.h).
     const QString& ProgramFolder() const { return m_programFolder; }
 
 private:

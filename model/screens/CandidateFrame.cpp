@@ -1,5 +1,7 @@
 #include "model/screens/CandidateFrame.h"
 
+#include "model/clsCandidate.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr QRgb ValueColor = qRgb(224, 224, 224);
 constexpr QRgb IssueTitleColor = qRgb(128, 255, 255);
-constexpr int NameBoxLength = 20;
+constexpr int NameBoxLength = clsCandidate::MaximumNameLength;
 
 const char* const ProfessionItems[] = {"Dr.", "Jdg.", "Gen.", "Gov.", "Lwr.", "Rev.", "Sen."};
 const char* const IssueTitles[CandidateFrameControls::IssueCount] = {"Unemployment", "Taxes", "National Debt",

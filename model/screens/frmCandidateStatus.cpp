@@ -29,7 +29,7 @@ namespace {
 constexpr QRgb BackgroundColor = qRgb(64, 0, 0);
 constexpr QRgb TitleWordColor = qRgb(255, 255, 192);
 constexpr int GovernorItem = 3;
-constexpr int NameLength = 20;
+constexpr int NameLength = clsCandidate::MaximumNameLength;
 
 // The five issues of a candidate, in issue-number order, as the bars of a
 // frame write and read them.

@@ -11,11 +11,13 @@
 #include "campaign/screens/ScreenUiPort.h"
 #include "campaign/screens/frmCampaign.h"
 #include "frontend/PresidentElectChartFile.h"
+#include "frontend/modSavedCampaign.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmSplash.h"
 #include "model/StateInformation.h"
 #include "model/screens/frmCandidateStatus.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/NoticeCloser.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenTestSupport.h"
@@ -382,6 +384,86 @@ TEST_F(WholeGame, QuittingMidCampaignAsksFirstAndYesEndsTheProgram)
     EXPECT_EQ(Ended.count(), 1);
     EXPECT_EQ(LoadedScreens(), QStringList{});
     EXPECT_FALSE(Notices.Seen.contains(QStringLiteral("Election Night")));
+}
+
+// What a save keeps and a load gives back, as the game and the campaign
+// screen hold it.
+struct Kept {
+    SavedCampaign Campaign;
+    QString LastDayAction;
+
+    bool operator==(const Kept&) const = default;
+};
+
+TEST_F(WholeGame, ACampaignSavedThenAnotherPlayedThenTheFirstLoadedComesBackExactly)
+{
+    const auto kept = [this] {
+        WeeklyJournal journal;
+        for (int d = 0; d < JournalDays; ++d)
+            journal[static_cast<std::size_t>(d)] = Campaign().lblDayOfWeekAction[d]->text();
+        return Kept{CaptureSavedCampaign(Game, journal), Game.Clock.GetLastDayAction()};
+    };
+    const auto click = [](QWidget& screen, const char* button) {
+        QTest::mouseClick(screen.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    };
+    ModalSteps steps;
+
+    // The first campaign, saved into slot 4 through the options menu.
+    SetUpCandidates();
+    PlayDays(11);
+    ASSERT_TRUE(Screens().IsLoaded<frmCampaign>());
+    Kept first = kept();
+    first.Campaign.LastSavedSlot = 4;
+    steps.When("frmGameOptions", [&](QWidget& w) { click(w, "cmdSaveCampaign"); });
+    steps.When("frmSaveCampaign", [&](QWidget& w) {
+        QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("optSelection(4)")), Qt::LeftButton);
+        click(w, "cmdSave");
+    });
+    QTest::mouseClick(Campaign().cmdGameOptions, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(steps.Done());
+    EXPECT_TRUE(T.Answerer.Asked.empty());
+
+    // Quit from the options menu, and the game started again over the same
+    // model: a second campaign played further.
+    steps.When("frmGameOptions", [&](QWidget& w) { click(w, "cmdQuit"); });
+    T.Answerer.Expect(MessageAnswer::Yes);
+    QTest::mouseClick(Campaign().cmdGameOptions, Qt::LeftButton);
+    ASSERT_TRUE(WaitForTheEnd());
+    Settle();
+    ASSERT_EQ(LoadedScreens(), QStringList{});
+    T.Answerer.Asked.clear();
+    ShowFirstScreen(T.Tools);
+    Settle();
+    SetUpCandidates();
+    PlayDays(20);
+    ASSERT_TRUE(Screens().IsLoaded<frmCampaign>());
+    ASSERT_NE(kept(), first) << "the second campaign must differ from the first";
+
+    // The first loaded back over it.
+    Kept loaded;
+    steps.When("frmGameOptions", [&](QWidget& w) { click(w, "cmdLoadCampaign"); });
+    steps.When("frmLoadCampaign", [&](QWidget& w) {
+        QObject::connect(&static_cast<Screen&>(w), &Screen::Unloaded, [&] { loaded = kept(); });
+        QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("optSelection(4)")), Qt::LeftButton);
+        click(w, "cmdLoad");
+    });
+    T.Answerer.Expect(MessageAnswer::Yes); // load over the campaign in progress
+    QTest::mouseClick(Campaign().cmdGameOptions, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(steps.Done());
+
+    EXPECT_EQ(loaded, first);
+    EXPECT_EQ(Game.LastLoadedSlot, 4);
+    EXPECT_EQ(Game.CurrentCandidate, &Game.CandidateOfTurn(first.Campaign.CandidateTurn));
+    // The campaign screen shows the loaded campaign and it goes on.
+    ASSERT_TRUE(Screens().IsLoaded<frmCampaign>());
+    EXPECT_EQ(Campaign().lblTotalWeeks->text(), QStringLiteral("4"));
+    EXPECT_EQ(WeekShown(Campaign()),
+              (first.Campaign.CandidateTurn == Democrat ? QStringLiteral("D") : QStringLiteral("R")) +
+                  QString::number(first.Campaign.WeekNumber));
+    PlayDays(3);
+    EXPECT_TRUE(Screens().IsLoaded<frmCampaign>());
 }
 
 } // namespace

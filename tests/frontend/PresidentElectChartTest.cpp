@@ -103,7 +103,7 @@ TEST_F(ChartFolder, AFolderThatCannotBeWrittenEndsNothing)
 {
     ASSERT_TRUE(dir.isValid());
     const QString missing = Path("no-such-folder");
-    AddPresidentElectToChart(missing, 72, "Gov. A", "D", 300, 1, 30);
+    EXPECT_FALSE(AddPresidentElectToChart(missing, 72, "Gov. A", "D", 300, 1, 30)) << "a lost record is reported";
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_FALSE(WriteDataFile(QDir(missing).filePath("QORCHRTE.QOR"), "1\r\n"));
 }

@@ -1,9 +1,14 @@
 #include "fuzz/ChartReaderCheck.h"
+#include "fuzz/SavedCampaignLoadCheck.h"
 #include "fuzz/SavedCampaignReaderCheck.h"
+
+#include "tests/support/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -16,7 +21,9 @@ TEST(ReaderSeeds, EverySeedHoldsTheReadersPromises)
         const char* (*check)(QByteArrayView);
     } readers[] = {
         {"chart", CheckChartReader},
-        {"saved", CheckSavedCampaignReaders},
+        {"saved", CheckSavedCampaignReader},
+        {"slot-list", CheckSavedCampaignIndexReader},
+        {"load", CheckSavedCampaignLoad},
     };
     for (const auto& reader : readers) {
         const QDir corpus(QStringLiteral(QOR_FUZZ_CORPUS_DIR "/%1").arg(QLatin1String(reader.corpus)));
@@ -28,6 +35,38 @@ TEST(ReaderSeeds, EverySeedHoldsTheReadersPromises)
             const char* fault = reader.check(file.readAll());
             EXPECT_EQ(fault, nullptr) << reader.corpus << "/" << seed.toStdString() << ": " << fault;
         }
+    }
+}
+
+// The load's check plays on whatever it is given, so it must find the faults
+// that the values the reader refuses lead to: were the reader to let one
+// through, the fuzzer would stop there.
+TEST(ReaderSeeds, TheLoadCheckFindsWhatTheReaderRefuses)
+{
+    const QByteArray good =
+        ReadAll(QStringLiteral(QOR_TEST_DATA_DIR "/saved-campaign/week-three-wednesday/QORDATA3.QOR"));
+    const auto campaign = ParseSavedCampaign(good);
+    ASSERT_TRUE(campaign.has_value());
+    EXPECT_EQ(PlayLoadedCampaign(*campaign, 1), nullptr);
+
+    const struct {
+        const char* name;
+        std::function<void(SavedCampaign&)> damage;
+    } cases[] = {
+        {"a week past the campaign", [](SavedCampaign& s) { s.WeekNumber = 19; }},
+        {"negative appearances",
+         [](SavedCampaign& s) {
+             for (SavedStateLine& state : s.States)
+                 state.DemocraticCampaignsInState = state.RepublicanCampaignsInState = -30000;
+         }},
+        {"a turn of neither candidate", [](SavedCampaign& s) { s.CandidateTurn = 2; }},
+        {"a treasury below nothing", [](SavedCampaign& s) { s.Democratic.Treasury = s.Republican.Treasury = -5; }},
+    };
+    for (const auto& c : cases) {
+        SavedCampaign damaged = *campaign;
+        c.damage(damaged);
+        EXPECT_NE(PlayLoadedCampaign(damaged, 1), nullptr) << c.name;
+        EXPECT_FALSE(ParseSavedCampaign(WriteSavedCampaign(damaged)).has_value()) << c.name;
     }
 }
 

@@ -250,11 +250,19 @@ TEST(SavedCampaignFile, CampaignInProgressComesBackAsItWasSaved)
     EXPECT_EQ(index[6].DurationCaption, DurationCaption(played.Game.Clock.GetWeekNumber(), 9));
 }
 
+// The golden campaign on Monday of its first week, as a playable save.
+void SetUpMondayCampaign(GameState& game)
+{
+    SetUpGoldenCampaign(game);
+    game.Clock.SetTotalWeeks(18);
+    game.Clock.SetWeekNumber(1);
+    game.Clock.SetDayOfWeek(2);
+}
+
 TEST(SavedCampaignFile, TravelTextKeepsItsHighBytesAndTrailingBlanks)
 {
     TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.Clock.SetDayOfWeek(2);
+    SetUpMondayCampaign(t.Game);
     WeeklyJournal journal;
     journal[0] = JournalText(DayActionTexts::Travel);
     const QByteArray bytes = WriteSavedCampaign(CaptureSavedCampaign(t.Game, journal));
@@ -270,8 +278,7 @@ TEST(SavedCampaignFile, TravelTextKeepsItsHighBytesAndTrailingBlanks)
 TEST(SavedCampaignFile, NameWithADoubleQuoteIsStoredWithAnApostrophe)
 {
     TestGame t;
-    t.Game.States.InitializeStateInformation();
-    t.Game.Clock.SetDayOfWeek(1);
+    SetUpMondayCampaign(t.Game);
     t.Game.DemocraticCandidate.SetName(QStringLiteral("Bob \"Ace\" Lee"));
     const auto read = ParseSavedCampaign(WriteSavedCampaign(CaptureSavedCampaign(t.Game, {})));
     ASSERT_TRUE(read.has_value());
@@ -310,6 +317,34 @@ const DamageCase DamageCases[] = {
     {"negative position", 61, "-1,0", false},
     {"journal without quotes closed", 67, "\"Public Good", false},
     {"slot ten", 74, "10", false},
+    // Values no running campaign holds: each would lead the rules astray
+    // (a division by zero, a week that never ends, a day past the week).
+    {"negative appearances", 4, "\"D\",-1,0", false},
+    {"appearances on every day of the campaign", 4, "\"D\",126,126", true},
+    {"more appearances than the campaign has days", 5, "\"D\",0,127", false},
+    {"turn two", 52, "2", false},
+    {"week zero", 54, "0", false},
+    {"last week", 54, "18", true},
+    {"week past the campaign", 54, "19", false},
+    {"no length", 55, "0", false},
+    {"a length the title does not offer", 55, "5", false},
+    {"tournament length", 55, "250", true},
+    {"unknown profession", 56, "\"Mr.\",\"Sen.\"", false},
+    {"name as long as its box", 57, "\"12345678901234567890\",\"R\"", true},
+    {"name longer than its box", 57, "\"D\",\"123456789012345678901\"", false},
+    {"empty treasury", 58, "0,0", true},
+    {"negative treasury", 58, "-1,4700000", false},
+    {"treasury over its cap", 58, "5000000,5000001", false},
+    {"no health", 59, "0,0", true},
+    {"negative health", 59, "-1,385", false},
+    {"health over its cap", 59, "500,501", false},
+    {"position over ten", 61, "8,11", false},
+    {"position of 255", 61, "255,10", false},
+    {"positions over 32 points", 61, "9,10", false},
+    {"unpopularity over its cap", 66, "101,0", false},
+    {"full unpopularity", 66, "100,100", true},
+    {"journal text of no day", 67, "\"Hello\"", false},
+    {"journal text not filled out", 68, "\"SPEECH\"", false},
     {"last line missing", 74, nullptr, false},
     {"a line too many", 75, "0", false},
     {"state line missing", 20, nullptr, false},
@@ -380,7 +415,8 @@ TEST_F(SaveFolder, FailedSaveChangesNothing)
 }
 
 // A save that meets a full disk (a file-size limit stands in for it) says why
-// and leaves every file that did not fit as it was.
+// and leaves both files as they were, also when the slot file fitted but the
+// list did not.
 TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
 {
     ASSERT_TRUE(dir.isValid());
@@ -397,10 +433,9 @@ TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
     const struct {
         const char* what;
         rlim_t limit;
-        bool slotSaved;
     } rows[] = {
-        {"neither file fits", 64, false},
-        {"only the slot file fits", static_cast<rlim_t>(newSlot.size() + 10), true},
+        {"neither file fits", 64},
+        {"only the slot file fits", static_cast<rlim_t>(newSlot.size() + 10)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -414,7 +449,7 @@ TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
                 _exit(saved ? 0 : 1);
             },
             ::testing::ExitedWithCode(1), "error: \\[.+\\]");
-        EXPECT_EQ(ReadAll(slotFile), row.slotSaved ? newSlot : QByteArray("an earlier save\r\n"));
+        EXPECT_EQ(ReadAll(slotFile), "an earlier save\r\n");
         EXPECT_EQ(ReadAll(list), "the earlier list\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{"QORDATA3.QOR", "STORECAMP.QOR"}));
@@ -439,6 +474,32 @@ TEST_F(SaveFolder, AFifoInAFilesPlaceIsNeitherOpenedNorWrittenOver)
         ::testing::ExitedWithCode(0), "");
     EXPECT_TRUE(IsFifo(SavedCampaignPath(dir.path(), 2)));
     EXPECT_TRUE(IsFifo(SavedCampaignIndexPath(dir.path())));
+}
+
+TEST(SavedCampaignFile, ASlotListThatCannotBeWrittenTakesTheSlotBackToWhatItHeld)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder where the list should be: no file can take its place.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("STORECAMP.QOR")));
+    TestGame t;
+    SetUpMondayCampaign(t.Game);
+    t.Game.LastSavedSlot = 4;
+    const QByteArray kept =
+        ReadAll(QDir(GoldenFolder("week-three-wednesday")).filePath(QStringLiteral("QORDATA3.QOR")));
+    WriteAll(SavedCampaignPath(dir.path(), 3), kept);
+    SavedCampaignIndex index;
+    index[3] = {QStringLiteral("kept"), QStringLiteral("Week 3 of 18")};
+    const SavedCampaignIndex before = index;
+
+    for (const std::uint8_t slot : {3, 5}) {
+        SCOPED_TRACE(int(slot));
+        EXPECT_FALSE(SaveCampaign(dir.path(), t.Game, {}, slot, index));
+        EXPECT_EQ(t.Game.LastSavedSlot, 4);
+        EXPECT_EQ(index, before);
+    }
+    EXPECT_EQ(ReadAll(SavedCampaignPath(dir.path(), 3)), kept) << "the old save, as it was";
+    EXPECT_FALSE(QFile::exists(SavedCampaignPath(dir.path(), 5))) << "no save the list does not name";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -8,10 +10,16 @@
 #include <deque>
 #include <functional>
 
-// Plays a player's steps on modal windows as they come up, in order: each
-// step waits for the active modal window with its caption and runs on it
-// once. A step runs from the event loop rather than inside the poll, so a
-// step that opens another modal window leaves the poll running for the next.
+// Plays the player's part on modal windows, which the code that opens them
+// waits for: each step runs once the window it names is the modal window on
+// top, in the order given. A window is named by its caption (On) or by its
+// screen's class (When). A step runs from the event loop, outside the poll, so
+// it may open a further modal window of its own.
+//
+//   ModalSteps steps;
+//   steps.When("frmGameOptions", [](QWidget& w) { click cmdSaveCampaign; });
+//   steps.When("frmSaveCampaign", [](QWidget& w) { click cmdSave; });
+//   click cmdGameOptions;   // returns once both screens have closed
 class ModalSteps {
 public:
     ModalSteps()
@@ -23,38 +31,49 @@ public:
 
     ModalSteps& On(const QString& caption, std::function<void(QWidget& window)> step)
     {
-        m_steps.push_back({caption, std::move(step)});
+        m_steps.push_back({caption, false, std::move(step)});
+        return *this;
+    }
+    ModalSteps& When(const char* screen, std::function<void(QWidget& window)> step)
+    {
+        m_steps.push_back({QString::fromLatin1(screen), true, std::move(step)});
         return *this;
     }
 
     // Steps not played yet.
     int Remaining() const { return static_cast<int>(m_steps.size()); }
+    bool Done() const { return m_steps.empty(); }
     // The captions of the windows stepped on, in order.
     QStringList Seen;
 
 private:
     struct Step {
-        QString Caption;
+        QString Name;
+        bool ByClass;
         std::function<void(QWidget&)> Run;
     };
+
+    static bool Matches(const QWidget& window, const Step& step)
+    {
+        return step.ByClass ? QLatin1String(window.metaObject()->className()) == step.Name
+                            : window.windowTitle() == step.Name;
+    }
 
     void Poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (m_running || m_steps.empty() || !modal || !modal->isVisible() ||
-            modal->windowTitle() != m_steps.front().Caption)
+        if (m_running || m_steps.empty() || !modal || !modal->isVisible() || !Matches(*modal, m_steps.front()))
             return;
-        Step step = std::move(m_steps.front());
+        const QPointer<QWidget> window = modal;
+        auto run = std::move(m_steps.front().Run);
         m_steps.pop_front();
-        Seen << step.Caption;
+        Seen << modal->windowTitle();
         m_running = true;
-        QMetaObject::invokeMethod(
-            modal,
-            [this, modal, run = std::move(step.Run)] {
-                m_running = false;
-                run(*modal);
-            },
-            Qt::QueuedConnection);
+        QTimer::singleShot(0, &m_poll, [this, window, run] {
+            m_running = false;
+            if (window)
+                run(*window);
+        });
     }
 
     std::deque<Step> m_steps;

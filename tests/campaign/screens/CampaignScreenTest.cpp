@@ -125,8 +125,7 @@ TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
         EXPECT_EQ(f.cmdPublicService->isEnabled(), c.publicService);
         EXPECT_TRUE(f.cmdRest->isEnabled());
         EXPECT_TRUE(f.cmdResearch->isEnabled());
-        // The options screen is not in the game yet.
-        EXPECT_FALSE(f.cmdGameOptions->isEnabled());
+        EXPECT_TRUE(f.cmdGameOptions->isEnabled()) << "always";
     }
 }
 

@@ -90,6 +90,23 @@ TEST_F(ResultScreens, AWinnerShowingAgainEntersTheChartAgain)
     EXPECT_TRUE(ChartBytes("QORCHRTE.QOR").startsWith("2\r\n"));
 }
 
+TEST_F(ResultScreens, AWinThatCannotBeWrittenIsToldAfterTheScreenAndTheGameGoesOn)
+{
+    // A folder where the chart file should be: no file can take its place.
+    ASSERT_TRUE(QDir(S.T.Folder.path()).mkdir(QStringLiteral("QORCHRTE.QOR")));
+    auto& screen = Screens().Load<frmDemocraticCandidateWinsElection>();
+    EXPECT_TRUE(S.T.Answerer.Asked.empty()) << "nothing said while the winner is announced";
+
+    S.T.Answerer.Expect(MessageAnswer::Ok);
+    QTest::mouseClick(screen.cmdOk, Qt::LeftButton);
+    Settle();
+
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+    EXPECT_EQ(S.T.Answerer.Asked[0].Title, QStringLiteral("President-Elect Chart"));
+    EXPECT_TRUE(S.T.Answerer.Asked[0].Text.contains(S.T.Folder.path())) << S.T.Answerer.Asked[0].Text.toStdString();
+    EXPECT_TRUE(Screens().IsLoaded<frmPresidentElectCharts>()) << "the charts follow as always";
+}
+
 enum class CloseBy { OkButton, WindowClose };
 
 struct ClosingCase {

@@ -8,6 +8,7 @@
 #include "frontend/toolkit/ProgramVersion.h"
 #include "frontend/toolkit/ScreenTimer.h"
 #include "model/screens/frmCandidateStatus.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ScriptedRandomSource.h"
 
@@ -224,77 +225,24 @@ TEST_F(TitleScreen, TheChartButtonLeavesWithoutAQuestionAndTheChartLeadsBackToAF
     EXPECT_TRUE(S.T.Answerer.Asked.empty());
 }
 
-TEST_F(TitleScreen, OffersNoLoadWhileTheGameHasNoLoadDialog)
+TEST_F(TitleScreen, ACancelledLoadLeavesTheTitleOpenAndAsksNothing)
 {
-    frmQORTitle& title = Open();
-    EXPECT_TRUE(title.cmdLoadCampaign->isVisible());
-    EXPECT_FALSE(title.cmdLoadCampaign->isEnabled());
-}
-
-// Stands in for the load dialog: it closes itself at once, with a campaign
-// loaded or not.
-class LoadDialogStandIn : public Screen {
-public:
-    LoadDialogStandIn(Toolkit& tools, std::function<void()> load) : Screen(tools), m_load(std::move(load)) {}
-    void Form_Activate() override
-    {
-        m_load();
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::QueuedConnection);
-    }
-
-private:
-    std::function<void()> m_load;
-};
-
-class LoadFromTheTitle : public TitleScreen {
-protected:
-    void RegisterLoadDialog(std::function<void()> load)
-    {
-        Screens().Register(QLatin1String(LoadCampaignDialog),
-                           [this, load] { return new LoadDialogStandIn(S.T.Tools, load); });
-    }
-};
-
-TEST_F(LoadFromTheTitle, ACancelledLoadLeavesTheTitleOpenAndAsksNothing)
-{
-    RegisterLoadDialog([this] { S.Game.CampaignLoaded = false; });
     frmQORTitle& title = Open();
     ASSERT_TRUE(title.cmdLoadCampaign->isEnabled());
     ChooseLength(title, 1);
+    ModalSteps steps;
+    steps.When("frmLoadCampaign", [](QWidget& dialog) { dialog.close(); });
 
     QTest::mouseClick(title.cmdLoadCampaign, Qt::LeftButton);
     Settle();
 
+    EXPECT_TRUE(steps.Done());
     ASSERT_TRUE(Screens().IsLoaded<frmQORTitle>());
     EXPECT_TRUE(title.isVisible());
     EXPECT_EQ(title.lstCampaignLength->currentRow(), 1);
     EXPECT_FALSE(Screens().IsLoaded<frmCampaign>());
+    EXPECT_FALSE(S.Game.CampaignLoaded);
     EXPECT_TRUE(S.T.Answerer.Asked.empty());
-}
-
-TEST_F(LoadFromTheTitle, ALoadedCampaignOpensTheCampaignScreenWithoutAQuestion)
-{
-    RegisterLoadDialog([this] {
-        S.Game.Clock.SetTotalWeeks(9);
-        InitializeCampaignClock(S.Game);
-        S.Game.CurrentCandidate = &S.Game.RepublicanCandidate;
-        S.Game.CampaignLoaded = true;
-    });
-    frmQORTitle& title = Open();
-    // The campaign screen's first turn-driver run: an event roll that brings
-    // nothing.
-    S.Rnd.ExpectReseed().ExpectOneTo(60, 1);
-
-    QTest::mouseClick(title.cmdLoadCampaign, Qt::LeftButton);
-    Settle();
-
-    EXPECT_FALSE(Screens().IsLoaded<frmQORTitle>());
-    ASSERT_TRUE(Screens().IsLoaded<frmCampaign>());
-    EXPECT_TRUE(Screens().Load<frmCampaign>().isVisible());
-    EXPECT_EQ(Screens().Load<frmCampaign>().lblTotalWeeks->text(), QStringLiteral("9"));
-    EXPECT_TRUE(S.T.Answerer.Asked.empty());
-    EXPECT_EQ(Ended.count(), 0);
 }
 
 } // namespace

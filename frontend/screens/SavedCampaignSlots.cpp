@@ -1,0 +1,150 @@
+#include "frontend/screens/SavedCampaignSlots.h"
+
+#include "campaign/screens/ScreenLook.h"
+#include "frontend/modSavedCampaign.h"
+#include "frontend/toolkit/Controls.h"
+#include "frontend/toolkit/Toolkit.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb HeadingColor = qRgb(255, 255, 192);
+constexpr QRgb SelectedRowColor = qRgb(255, 255, 255);
+constexpr int DurationWidth = 110;
+constexpr int CampaignWidth = 430;
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QFrame* NewLine(QWidget* parent, const char* name, QFrame::Shape shape)
+{
+    auto* line = Named(new QFrame(parent), QLatin1String(name));
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, QColor(HeadingColor));
+    line->setPalette(palette);
+    return line;
+}
+
+} // namespace
+
+SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QString& caption, const Colors& colors,
+                                       const Action& action)
+    : Screen(tools), lblCampaignTitle(NewLabel(this, QStringLiteral("lblCampaignTitle"), QStringLiteral("Campaign"))),
+      lblDurationTitle(NewLabel(this, QStringLiteral("lblDurationTitle"), QStringLiteral("Duration"))),
+      linTitleSelectionsDivider(NewLine(this, "linTitleSelectionsDivider", QFrame::HLine)),
+      linCampaignDurationDivider(NewLine(this, "linCampaignDurationDivider", QFrame::VLine)),
+      cmdCancel(Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdCancel"))),
+      m_action(Named(new QPushButton(action.Caption, this), QLatin1String(action.Name))), m_game(game), m_colors(colors)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ScreenLook::SetWindowColors(*this, colors.Background, colors.Row);
+    setFont(ScreenLook::SerifFont(11));
+
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < SlotCount; ++i) {
+        optSelection[i] = Named(new QRadioButton(this), Indexed("optSelection", i));
+        group->addButton(optSelection[i], i);
+        lblCampaign[i] = NewLabel(this, Indexed("lblCampaign", i));
+        lblDuration[i] = NewLabel(this, Indexed("lblDuration", i));
+    }
+    optSelection[0]->setChecked(true);
+    for (QLabel* heading : {lblCampaignTitle, lblDurationTitle}) {
+        heading->setFont(ScreenLook::SerifFont(12, true));
+        ScreenLook::SetTextColor(*heading, HeadingColor);
+    }
+    LayOut();
+    ColorRows();
+
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            ColorRows();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SavedCampaignSlots::LayOut()
+{
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(10);
+    rows->setVerticalSpacing(4);
+    rows->addWidget(lblCampaignTitle, 0, 1);
+    rows->addWidget(lblDurationTitle, 0, 3);
+    rows->addWidget(linTitleSelectionsDivider, 1, 0, 1, 4);
+    for (int i = 0; i < SlotCount; ++i) {
+        lblCampaign[i]->setMinimumWidth(CampaignWidth);
+        lblDuration[i]->setMinimumWidth(DurationWidth);
+        rows->addWidget(optSelection[i], i + 2, 0);
+        rows->addWidget(lblCampaign[i], i + 2, 1);
+        rows->addWidget(lblDuration[i], i + 2, 3);
+    }
+    rows->addWidget(linCampaignDurationDivider, 0, 2, SlotCount + 2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {m_action, cmdCancel}) {
+        button->setMinimumWidth(100);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* dialog = new QVBoxLayout(this);
+    dialog->setContentsMargins(16, 12, 16, 12);
+    dialog->setSpacing(12);
+    dialog->addLayout(rows);
+    dialog->addLayout(buttons);
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SavedCampaignSlots::FillRows(std::uint8_t slot)
+{
+    const SavedCampaignIndex index = ReadSavedCampaignIndex(Tools().ProgramFolder());
+    for (int i = 0; i < SlotCount; ++i)
+        ShowCaptions(static_cast<std::uint8_t>(i), index[static_cast<std::size_t>(i)]);
+    optSelection[slot < SlotCount ? slot : 0]->setChecked(true);
+    ColorRows();
+}
+
+std::uint8_t SavedCampaignSlots::SelectedSlot() const
+{
+    for (int i = 0; i < SlotCount; ++i)
+        if (optSelection[i]->isChecked())
+            return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+SavedCampaignIndex SavedCampaignSlots::RowCaptions() const
+{
+    SavedCampaignIndex index;
+    for (int i = 0; i < SlotCount; ++i)
+        index[static_cast<std::size_t>(i)] = {lblCampaign[i]->text(), lblDuration[i]->text()};
+    return index;
+}
+
+void SavedCampaignSlots::ShowCaptions(std::uint8_t slot, const SlotCaptions& captions)
+{
+    lblCampaign[slot]->setText(captions.CampaignCaption);
+    lblDuration[slot]->setText(captions.DurationCaption);
+}
+
+void SavedCampaignSlots::ColorRows()
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        ScreenLook::SetTextColor(*lblCampaign[i], m_colors.Row);
+        ScreenLook::SetTextColor(*lblDuration[i], m_colors.Row);
+    }
+    const std::uint8_t selected = SelectedSlot();
+    ScreenLook::SetTextColor(*lblCampaign[selected], SelectedRowColor);
+    ScreenLook::SetTextColor(*lblDuration[selected], SelectedRowColor);
+}
