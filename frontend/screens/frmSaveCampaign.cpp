@@ -44,9 +44,10 @@ void frmSaveCampaign::cmdSave_Click()
     // The campaign goes on either way; the player is told, so nobody counts
     // on a save that is not there.
     if (!saved)
-        ShowMessage(Tools().Answerer(), this,
-                    QStringLiteral("The campaign could not be saved: QOR cannot write its files into the folder\n%1\n(%2)")
-                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder()), saved.Error),
-                    QStringLiteral("Save"));
+        ShowMessage(
+            Tools().Answerer(), this,
+            QStringLiteral("The campaign could not be saved: QOR cannot write its files into the folder\n%1\n(%2)")
+                .arg(QDir::toNativeSeparators(Tools().ProgramFolder()), saved.Error),
+            QStringLiteral("Save"));
     close();
 }
