@@ -16,6 +16,7 @@
 #include "frontend/screens/frmSplash.h"
 #include "model/StateInformation.h"
 #include "model/screens/frmCandidateStatus.h"
+#include "tests/support/EventAnswerer.h"
 #include "tests/support/NoticeCloser.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenTestSupport.h"
@@ -216,6 +217,7 @@ protected:
     TestToolkit T;
     QSignalSpy Ended{&T.Tools.Screens(), &ScreenRegistry::AllScreensClosed};
     NoticeCloser Notices;
+    EventAnswerer Events;
     QStringList ActionsTaken;
     struct DayShown {
         QString Week;
