@@ -16,7 +16,7 @@ class EventAnswerer {
 public:
     // Decides the offer's answer (true: Yes) and may set the debate's answers
     // before Proceed; by default every offer is accepted and every debate.
-    explicit EventAnswerer(std::function<bool(QWidget& screen)> accept = {}) : m_accept(std::move(accept))
+    explicit EventAnswerer(std::function<bool(QWidget& screen)> accept = {}) : Accept(std::move(accept))
     {
         m_poll.setInterval(1);
         QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { Answer(); });
@@ -25,6 +25,7 @@ public:
 
     // The captions of the screens answered, in order.
     QStringList Seen;
+    std::function<bool(QWidget& screen)> Accept;
 
 private:
     void Answer()
@@ -38,10 +39,9 @@ private:
         if (!(yes && no && yes->isVisible()) && !(proceed && proceed->isVisible()))
             return;
         Seen << screen->windowTitle();
-        const bool accept = !m_accept || m_accept(*screen);
+        const bool accept = !Accept || Accept(*screen);
         QTest::mouseClick(proceed ? proceed : accept ? yes : no, Qt::LeftButton);
     }
 
-    std::function<bool(QWidget&)> m_accept;
     QTimer m_poll;
 };
