@@ -17,10 +17,10 @@ using namespace ScreenLook;
 namespace {
 constexpr QRgb Newsprint = qRgb(242, 238, 226);
 constexpr QRgb Ink = qRgb(24, 24, 24);
-// The page's width inside its margins: the headline wraps within it at any
-// of the topics' sizes.
-constexpr int PageWidth = 720;
-constexpr int ColumnWidth = 540;
+// The page's width inside its margins: wide enough for every headline at its
+// size to wrap between words only ("Draft-Dodger!" stays whole).
+constexpr int PageWidth = 960;
+constexpr int ColumnWidth = 760;
 
 QFrame* Rule(QWidget* parent, const QString& name)
 {

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTextLayout>
 
 #include <vector>
 
@@ -167,6 +168,19 @@ TEST_F(EventScreens, EveryHeadlineFitsThePageAtItsPointSize)
         for (const QString& word : headline.text().split(QLatin1Char(' ')))
             EXPECT_LE(metrics.horizontalAdvance(word), width) << word.toStdString();
         EXPECT_GE(headline.height(), headline.heightForWidth(headline.width()));
+        // Lines break between words only, not at a word's hyphen.
+        QTextLayout lines(headline.text(), headline.font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        lines.setTextOption(wrap);
+        lines.beginLayout();
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLineWidth(width);
+            if (line.textStart() > 0)
+                EXPECT_EQ(headline.text().at(line.textStart() - 1), QLatin1Char(' '))
+                    << "a line begins at " << line.textStart();
+        }
+        lines.endLayout();
         EXPECT_TRUE(slander.rect().contains(headline.geometry()));
         EXPECT_LE(slander.frameGeometry().height(), 720);
 
