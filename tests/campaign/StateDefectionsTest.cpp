@@ -48,6 +48,19 @@ struct DefectionFixture : CampaignGame {
         return n;
     }
 
+    // After the draws Script(.., 1, 2, nothing, defect, nothing): one own state
+    // to the opponent, one to undecided, one kept; one undecided state to the
+    // opponent, one kept; nothing else moved.
+    void ExpectOneOfEachMove() const
+    {
+        EXPECT_EQ(Support(OwnA), sweep.opponent);
+        EXPECT_EQ(Support(OwnB), PartyUndecided);
+        EXPECT_EQ(Support(OwnC), sweep.own);
+        EXPECT_EQ(Support(UndecidedA), sweep.opponent);
+        EXPECT_EQ(Support(UndecidedB), PartyUndecided);
+        EXPECT_EQ(OpponentStates(), StateCount - 3);
+    }
+
     static constexpr int OwnA = 3, UndecidedA = 10, OwnB = 20, UndecidedB = 30, OwnC = 50;
     Sweep sweep;
 };
@@ -91,12 +104,7 @@ TEST(SlanderArticle, ClosingRaisesUnpopularityThenDrawsOwnAndUndecidedStatesByTh
             SlanderArticleUnload(f.Game, static_cast<std::uint8_t>(odds), 50);
 
             EXPECT_TRUE(f.ScriptDone());
-            EXPECT_EQ(f.Support(f.OwnA), sweep.opponent);
-            EXPECT_EQ(f.Support(f.OwnB), PartyUndecided);
-            EXPECT_EQ(f.Support(f.OwnC), sweep.own);
-            EXPECT_EQ(f.Support(f.UndecidedA), sweep.opponent);
-            EXPECT_EQ(f.Support(f.UndecidedB), PartyUndecided);
-            EXPECT_EQ(f.OpponentStates(), StateCount - 3);
+            f.ExpectOneOfEachMove();
             EXPECT_EQ(f.Own().Unpopularity(), 70);
             EXPECT_EQ(f.Opponent().Unpopularity(), 34) << "3 off for each defection";
             EXPECT_FALSE(f.Game.RandomEventShowing);
@@ -138,12 +146,7 @@ TEST(Busted, SetsUnpopularityTo100WhateverItWasThenOneInThreeOwnStatesDefect)
 
             EXPECT_TRUE(f.ScriptDone());
             EXPECT_EQ(f.Own().Unpopularity(), 100);
-            EXPECT_EQ(f.Support(f.OwnA), sweep.opponent);
-            EXPECT_EQ(f.Support(f.OwnB), PartyUndecided);
-            EXPECT_EQ(f.Support(f.OwnC), sweep.own);
-            EXPECT_EQ(f.Support(f.UndecidedA), sweep.opponent);
-            EXPECT_EQ(f.Support(f.UndecidedB), PartyUndecided);
-            EXPECT_EQ(f.OpponentStates(), StateCount - 3);
+            f.ExpectOneOfEachMove();
             EXPECT_EQ(f.Opponent().Unpopularity(), 0) << "floored";
             EXPECT_FALSE(f.Game.RandomEventShowing);
         }
