@@ -1,21 +1,25 @@
 #include "app/AllScreens.h"
 
 #include "campaign/GameState.h"
+#include "campaign/screens/frmBusted.h"
 #include "campaign/screens/frmCampaign.h"
 #include "campaign/screens/frmCandidateAlternation.h"
 #include "campaign/screens/frmCandidateComparison.h"
 #include "campaign/screens/frmDemocratWinsDebate.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
+#include "campaign/screens/frmDiscreteOpportunity.h"
 #include "campaign/screens/frmElection.h"
 #include "campaign/screens/frmElectionNight.h"
 #include "campaign/screens/frmHospitalStay.h"
 #include "campaign/screens/frmMustFundRaise.h"
+#include "campaign/screens/frmNationalDebateOpportunity.h"
 #include "campaign/screens/frmNeitherCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmResearch.h"
 #include "campaign/screens/frmSelectResearchArea.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "campaign/screens/frmSlanderArticle.h"
 #include "campaign/screens/frmTravel.h"
 #include "frontend/screens/ChartElectionRecords.h"
 #include "frontend/screens/frmGameOptions.h"
@@ -52,6 +56,11 @@ void RegisterAllScreens(Toolkit& tools, GameState& game)
     screens.Register<frmSelectResearchArea>([&] { return new frmSelectResearchArea(tools); });
     screens.Register<frmResearch>([&] { return new frmResearch(tools, game); });
     screens.Register<frmCandidateComparison>([&] { return new frmCandidateComparison(tools, game); });
+    // The event screens of the roll.
+    screens.Register<frmSlanderArticle>([&] { return new frmSlanderArticle(tools, game); });
+    screens.Register<frmDiscreteOpportunity>([&] { return new frmDiscreteOpportunity(tools, game); });
+    screens.Register<frmBusted>([&] { return new frmBusted(tools, game); });
+    screens.Register<frmNationalDebateOpportunity>([&] { return new frmNationalDebateOpportunity(tools, game); });
 
     // Election night, its results and the President-Elect charts.
     screens.Register<frmElectionNight>([&] { return new frmElectionNight(tools); });

@@ -3,6 +3,7 @@
 #include "campaign/CampaignConstants.h"
 #include "campaign/ElectionMap.h"
 #include "campaign/GameState.h"
+#include "campaign/IssuesMet.h"
 #include "campaign/RandomSource.h"
 #include "campaign/StateInformationView.h"
 #include "campaign/modElectionFormSubRoutines.h"
@@ -26,22 +27,6 @@ int FreshDraw(RandomSource& random, int range)
 {
     random.Reseed();
     return random.ZeroBelow(range);
-}
-
-std::uint8_t IssuePosition(const clsCandidate& candidate, int issueNumber)
-{
-    switch (issueNumber) {
-    case IssueUnemployment:
-        return candidate.Unemployment();
-    case IssueTaxes:
-        return candidate.Taxes();
-    case IssueNationalDebt:
-        return candidate.NationalDebt();
-    case IssueDrugWar:
-        return candidate.DrugWar();
-    default:
-        return candidate.Education();
-    }
 }
 
 // Nothing for a state without the concern or a position short of it.

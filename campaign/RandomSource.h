@@ -22,6 +22,13 @@ protected:
     virtual double Uniform() = 0;
 };
 
+// The usual decision: a reseed, then a draw of 1..n.
+inline int ReseedAndDraw(RandomSource& random, int n)
+{
+    random.Reseed();
+    return random.OneTo(n);
+}
+
 // xoshiro256**: fast, and cheap to reseed. The game reseeds before almost
 // every draw (a few hundred times in one election count), so seeding must cost
 // nanoseconds, not the microseconds a Mersenne Twister's seed_seq takes.

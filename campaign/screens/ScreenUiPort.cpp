@@ -4,9 +4,12 @@
 #include "campaign/screens/frmCampaign.h"
 #include "campaign/screens/frmCandidateAlternation.h"
 #include "campaign/screens/frmDemocratWinsDebate.h"
+#include "campaign/screens/frmDiscreteOpportunity.h"
 #include "campaign/screens/frmHospitalStay.h"
 #include "campaign/screens/frmMustFundRaise.h"
+#include "campaign/screens/frmNationalDebateOpportunity.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
+#include "campaign/screens/frmSlanderArticle.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/Toolkit.h"
 #include "model/StateInformation.h"
@@ -69,11 +72,20 @@ void ScreenUiPort::ShowMustFundRaise()
     m_tools.Screens().ShowModal<frmMustFundRaise>();
 }
 
-// The roll's three event screens are not part of the game yet: the roll makes
-// its draws, and nothing is shown.
-void ScreenUiPort::ShowNationalDebateOpportunity() {}
-void ScreenUiPort::ShowSlanderArticle() {}
-void ScreenUiPort::ShowDiscreteOpportunity() {}
+void ScreenUiPort::ShowNationalDebateOpportunity()
+{
+    m_tools.Screens().ShowModal<frmNationalDebateOpportunity>();
+}
+
+void ScreenUiPort::ShowSlanderArticle()
+{
+    m_tools.Screens().ShowModal<frmSlanderArticle>();
+}
+
+void ScreenUiPort::ShowDiscreteOpportunity()
+{
+    m_tools.Screens().ShowModal<frmDiscreteOpportunity>();
+}
 
 void ScreenUiPort::ShowCandidateAlternation()
 {

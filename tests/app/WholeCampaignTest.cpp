@@ -17,10 +17,12 @@
 #include "frontend/screens/frmSplash.h"
 #include "model/StateInformation.h"
 #include "model/screens/frmCandidateStatus.h"
+#include "tests/support/EventAnswerer.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/NoticeCloser.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenTestSupport.h"
+#include "tests/support/SteeredRandomSource.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -211,13 +213,15 @@ protected:
 
     QString ChartFile() const { return QDir(T.Folder.path()).filePath(QStringLiteral("QORCHRTA.QOR")); }
 
-    SeededRandomSource Rnd{20240607u};
+    // Left to its seed unless a test steers an event roll.
+    SteeredRandomSource Rnd{20240607u};
     ScreenUiPort Ui{T.Tools};
     GameState Game{Rnd, Ui};
     // After the game, so the screens go before the game they show.
     TestToolkit T;
     QSignalSpy Ended{&T.Tools.Screens(), &ScreenRegistry::AllScreensClosed};
     NoticeCloser Notices;
+    EventAnswerer Events;
     QStringList ActionsTaken;
     struct DayShown {
         QString Week;
@@ -349,6 +353,41 @@ TEST_F(WholeGame, ASampleCampaignFromTheSplashThroughTheChartBackToTheTitleAndOu
     EXPECT_EQ(T.Answerer.Asked[0].Text, QStringLiteral("Are you sure you want to quit QOR?"));
     EXPECT_EQ(Ended.count(), 1);
     EXPECT_EQ(LoadedScreens(), QStringList{});
+}
+
+// Every event screen of the roll, brought up by steered rolls in a sample
+// campaign on the real screens and answered as the players would: each goes
+// away with no event left under way, and the campaign goes on to election
+// night with every day spent once.
+TEST_F(WholeGame, EveryEventOfTheRollComesUpAndIsPlayedOutOnTheRealScreens)
+{
+    Rnd.SteerEventRoll(4, {{60, 8}, {4, 3}, {7, 4}});           // slander: drugs
+    Rnd.SteerEventRoll(12, {{60, 15}, {2, 2}, {5, 3}, {5, 2}}); // Oregon, granted
+    Rnd.SteerEventRoll(20, {{60, 21}, {3, 2}});                 // a national debate
+    Rnd.SteerEventRoll(28, {{60, 15}, {2, 2}, {5, 1}, {5, 1}}); // the treasury, exposed
+    std::vector<bool> showingWhileUp;
+    Events.Accept = [&](QWidget&) {
+        showingWhileUp.push_back(Game.RandomEventShowing);
+        return true;
+    };
+    SetUpCandidates();
+
+    PlayDays(MostDaysOfPlay);
+
+    EXPECT_TRUE(Rnd.SteeringDone());
+    EXPECT_EQ(Events.Seen,
+              (QStringList{"Discrete Opportunity", "National Debate Opportunity", "Discrete Opportunity"}));
+    EXPECT_EQ(showingWhileUp, std::vector<bool>(3, true));
+    for (const char* screen : {"Slander Article", "BUSTED!!!"})
+        EXPECT_TRUE(Notices.Seen.contains(QLatin1String(screen))) << screen;
+    EXPECT_TRUE(Notices.Seen.contains(QStringLiteral("Democrat Wins Debate")) ||
+                Notices.Seen.contains(QStringLiteral("Republican Wins Debate")));
+    EXPECT_FALSE(Game.RandomEventShowing);
+    const auto daysTaken =
+        Notices.Seen.count(QStringLiteral("Must Fund Raise")) + Notices.Seen.count(QStringLiteral("Hospital Stay"));
+    EXPECT_EQ(ActionsTaken.size() + daysTaken, MostDaysOfPlay);
+    EXPECT_FALSE(Screens().IsLoaded<frmCampaign>()) << "the campaign screen closes on election night";
+    EXPECT_EQ(Notices.Seen.count(QStringLiteral("Election Night")), 1);
 }
 
 TEST_F(WholeGame, QuittingMidCampaignAsksFirstAndYesEndsTheProgram)

@@ -9,6 +9,7 @@
 #include "model/FixedText.h"
 #include "model/ProfessionPresets.h"
 #include "tests/support/CampaignScreenEmulation.h"
+#include "tests/support/EventScreenEmulation.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ public:
     SoakCampaign(int totalWeeks, std::uint64_t seed) : Random(seed), Choices(seed ^ 0x5eed), N(totalWeeks)
     {
         EmulateCampaignScreen(Ui, Game);
+        PlayEventScreens(Ui, Game, Choices, [this](const QString& call) { CheckEvent(call); });
         const auto redraw = Ui.Redraw;
         Ui.Redraw = [this, redraw] {
             ++m_redrawDepth;
@@ -134,6 +136,7 @@ private:
         }
         action.run(Game);
         ++m_daysSpent;
+        ASSERT_FALSE(Game.RandomEventShowing) << "an event left under way after " << action.name;
 
         // The action's own redraw, made by its day-ending sequence outside any
         // modal screen, finds its own day spent and nothing else.
@@ -252,10 +255,71 @@ private:
             m_topRedraws.push_back({slot, day, Game.CurrentCandidate, clock.GetLastDayAction()});
         if (call == QLatin1String("ShowHospitalStay") || call == QLatin1String("ShowMustFundRaise"))
             ++m_daysSpent;
+        for (int i = 0; i < StateCount; ++i) {
+            const QString support = Game.States.GetStateCurrentlySupporting(i);
+            ASSERT_TRUE(support == PartyDemocratic || support == PartyRepublican || support == PartyUndecided)
+                << "state " << i << " at " << call.toStdString();
+        }
+        if (EventScreens.contains(call)) {
+            m_beforeEvent[call] = EventSnapshot(Game);
+            m_beforeEvent[call].busts = m_busts;
+        }
         ++Seen[call.section(QLatin1Char(' '), 0, 0)];
         if (call == QLatin1String("ShowElectionNight"))
             ++m_electionNights;
     }
+
+    // What an event screen may not do, checked once its rules have run.
+    void CheckEvent(const QString& call)
+    {
+        const EventSnapshot& before = m_beforeEvent[call];
+        const EventSnapshot after(Game);
+        const std::string name = call.toStdString();
+        const bool democrat = Game.Clock.GetCandidateTurn() == 0;
+        const QString opponent = democrat ? PartyRepublican : PartyDemocratic;
+        const int own = democrat ? 0 : 1;
+        if (call != QLatin1String("ShowBusted"))
+            ASSERT_FALSE(Game.RandomEventShowing) << name << " left the event under way";
+        if (call == QLatin1String("ShowSlanderArticle") || call == QLatin1String("ShowBusted")) {
+            for (int i = 0; i < StateCount; ++i)
+                if (before.support[static_cast<std::size_t>(i)] == opponent)
+                    ASSERT_EQ(after.support[static_cast<std::size_t>(i)], opponent) << name << " moved state " << i;
+            ASSERT_GE(after.unpopularity[own], before.unpopularity[own]) << name;
+        }
+        if (call == QLatin1String("ShowBusted")) {
+            ASSERT_EQ(after.unpopularity[own], clsCandidate::MaximumUnpopularity);
+            ++m_busts;
+        }
+        if (call == QLatin1String("ShowDiscreteOpportunity") && m_busts == before.busts)
+            ASSERT_LE(after.unpopularity[own], before.unpopularity[own]) << "an offer raised unpopularity";
+        if (call == QLatin1String("ShowNationalDebateOpportunity")) {
+            for (int c = 0; c < 2; ++c) {
+                ASSERT_EQ(after.treasury[c], before.treasury[c] - NationalDebateCost) << name;
+                ASSERT_EQ(after.health[c], before.health[c] - NationalDebateHealthCost) << name;
+            }
+        }
+    }
+
+    struct EventSnapshot {
+        EventSnapshot() = default;
+        explicit EventSnapshot(const GameState& game)
+            : treasury{game.DemocraticCandidate.Treasury(), game.RepublicanCandidate.Treasury()},
+              health{game.DemocraticCandidate.Health(), game.RepublicanCandidate.Health()},
+              unpopularity{game.DemocraticCandidate.Unpopularity(), game.RepublicanCandidate.Unpopularity()}
+        {
+            for (int i = 0; i < StateCount; ++i)
+                support.push_back(game.States.GetStateCurrentlySupporting(i));
+        }
+        std::int32_t treasury[2] = {};
+        int health[2] = {};
+        int unpopularity[2] = {};
+        std::vector<QString> support;
+        int busts = 0;
+    };
+
+    inline static const QStringList EventScreens{
+        QStringLiteral("ShowSlanderArticle"), QStringLiteral("ShowDiscreteOpportunity"), QStringLiteral("ShowBusted"),
+        QStringLiteral("ShowNationalDebateOpportunity")};
 
 public:
     // How often each call to the screens came, by its name.
@@ -280,6 +344,8 @@ private:
     int m_lastSlot = 0;
     int m_daysSpent = 0;
     int m_electionNights = 0;
+    int m_busts = 0;
+    QHash<QString, EventSnapshot> m_beforeEvent;
     std::vector<TopRedraw> m_topRedraws;
 };
 
@@ -302,8 +368,9 @@ TEST_P(CampaignSoak, WholeCampaignsKeepTheWeekCycle)
     }
     EXPECT_GT(trips, 0);
     // The campaigns went down every road the week cycle has.
-    for (const char* call : {"ShowHospitalStay", "ShowMustFundRaise", "ShowDebateWinner", "ShowCandidateAlternation",
-                             "ShowNationalDebateOpportunity", "ShowSlanderArticle", "ShowDiscreteOpportunity"})
+    for (const char* call :
+         {"ShowHospitalStay", "ShowMustFundRaise", "ShowDebateWinner", "ShowCandidateAlternation",
+          "ShowNationalDebateOpportunity", "ShowSlanderArticle", "ShowDiscreteOpportunity", "ShowBusted"})
         EXPECT_GT(seen.value(QString::fromLatin1(call)), 0) << call;
 }
 

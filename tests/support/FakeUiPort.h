@@ -58,6 +58,16 @@ public:
     }
     void ShowElection() override { Record(QStringLiteral("ShowElection")); }
 
+    // A modal screen a screen opens after closing itself (the busted screen
+    // after the exposed offer): no screen is active under it, so its closing
+    // activates nothing.
+    void ShowWithoutOwner(const QString& call)
+    {
+        Record(call);
+        if (WhileShown)
+            WhileShown(call);
+    }
+
     QStringList Calls;
     std::function<void(const QString& call)> OnCall;
     std::function<void()> Draw;
