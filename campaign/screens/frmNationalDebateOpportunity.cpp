@@ -5,6 +5,7 @@
 #include "campaign/NationalDebateOpportunity.h"
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
+#include "campaign/screens/frmCandidateComparison.h"
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/ScreenPicture.h"
 #include "frontend/toolkit/Toolkit.h"
@@ -153,11 +154,7 @@ void frmNationalDebateOpportunity::Form_Unload(bool& /*Cancel*/)
 
 void frmNationalDebateOpportunity::cmdCandidateComparison_Click()
 {
-    // Made known by the research part of the game; until then the button
-    // opens nothing.
-    ScreenRegistry& screens = Tools().Screens();
-    if (screens.Names().contains(CandidateComparisonScreen))
-        screens.ShowModal(CandidateComparisonScreen);
+    Tools().Screens().ShowModal<frmCandidateComparison>();
 }
 
 void frmNationalDebateOpportunity::cmdProceed_Click()

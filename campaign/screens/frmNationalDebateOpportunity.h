@@ -19,9 +19,6 @@ class frmNationalDebateOpportunity : public Screen {
 public:
     frmNationalDebateOpportunity(Toolkit& tools, GameState& game);
 
-    // The comparison of the two candidates, opened over the offer.
-    static inline const QString CandidateComparisonScreen = QStringLiteral("frmCandidateComparison");
-
     QLabel* lblNationalDebateOpportunity;
     PictureBox* picNationalDebateImage;
     QLabel* lblTopic;

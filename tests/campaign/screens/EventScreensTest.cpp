@@ -1,6 +1,7 @@
 #include "campaign/DiscreteOpportunity.h"
 #include "campaign/SlanderArticle.h"
 #include "campaign/screens/frmBusted.h"
+#include "campaign/screens/frmCandidateComparison.h"
 #include "campaign/screens/frmDiscreteOpportunity.h"
 #include "campaign/screens/frmNationalDebateOpportunity.h"
 #include "campaign/screens/frmSlanderArticle.h"
@@ -8,8 +9,8 @@
 #include "frontend/toolkit/ScreenTimer.h"
 #include "model/ProfessionPresets.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
-#include "tests/frontend/toolkit/ProbeScreens.h"
 #include "tests/support/EventAnswerer.h"
+#include "tests/support/ModalSteps.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -28,8 +29,8 @@ QRgb TextColor(const QLabel& label)
     return label.palette().color(QPalette::WindowText).rgb();
 }
 
-// The campaign's screens with the event screens of the roll, and a probe
-// standing in for the candidate comparison of the research part.
+// The campaign's screens with the event screens of the roll and the candidate
+// comparison that the national debate's offer opens.
 class EventScreens : public CampaignScreenFixture {
 protected:
     EventScreens()
@@ -40,8 +41,7 @@ protected:
         screens.Register<frmBusted>([this] { return new frmBusted(T.Tools, Game); });
         screens.Register<frmNationalDebateOpportunity>(
             [this] { return new frmNationalDebateOpportunity(T.Tools, Game); });
-        screens.Register(frmNationalDebateOpportunity::CandidateComparisonScreen,
-                         [this] { return new DialogProbe(T.Tools, Journal, Comparison); });
+        screens.Register<frmCandidateComparison>([this] { return new frmCandidateComparison(T.Tools, Game); });
     }
 
     // A campaign under way with the states as it starts them, the
@@ -79,9 +79,6 @@ protected:
             support.push_back(Game.States.GetStateCurrentlySupporting(i));
         return support;
     }
-
-    QStringList Journal;
-    ProbeScript Comparison;
 };
 
 // Texts, captions and pictures of the four screens as they load.
@@ -422,16 +419,19 @@ TEST_F(EventScreens, OpeningAndClosingTheComparisonLeavesTheOfferAsItWas)
     debate.show();
     Settle();
     debate.optRepublicanDecline->setChecked(true);
-    bool comparisonModal = false;
-    Comparison.Activate = [&](ProbeScreen& probe) {
-        comparisonModal = QApplication::activeModalWidget() == &probe;
-        probe.CloseSoon();
-    };
+    QString comparedRepublican;
+    ModalSteps steps;
+    steps.When("frmCandidateComparison", [&](QWidget& window) {
+        auto& comparison = static_cast<frmCandidateComparison&>(window);
+        comparedRepublican = comparison.lblRepublicanName->text();
+        QTest::mouseClick(comparison.cmdOk, Qt::LeftButton);
+    });
 
     QTest::mouseClick(debate.cmdCandidateComparison, Qt::LeftButton);
 
-    EXPECT_TRUE(Journal.contains("DialogProbe.Unload")) << Journal.join(", ").toStdString();
-    EXPECT_TRUE(comparisonModal);
+    EXPECT_TRUE(steps.Done()) << "the comparison came up modally over the offer";
+    EXPECT_EQ(comparedRepublican, Game.RepublicanCandidate.Profession() + " " + Game.RepublicanCandidate.Name());
+    EXPECT_FALSE(Screens().IsLoaded<frmCandidateComparison>());
     ASSERT_TRUE(Screens().IsLoaded<frmNationalDebateOpportunity>());
     EXPECT_EQ(debate.lblTopic->text(), "Drug War");
     EXPECT_TRUE(debate.optDemocraticAccept->isChecked());
