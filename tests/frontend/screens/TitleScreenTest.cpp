@@ -279,6 +279,9 @@ TEST_F(LoadFromTheTitle, ALoadedCampaignOpensTheCampaignScreenWithoutAQuestion)
         S.Game.Clock.SetTotalWeeks(9);
         InitializeCampaignClock(S.Game);
         S.Game.CurrentCandidate = &S.Game.RepublicanCandidate;
+        // A loaded candidate in good health and funds: no forced day.
+        S.Game.RepublicanCandidate.SetHealth(clsCandidate::MaximumHealth);
+        S.Game.RepublicanCandidate.SetTreasury(clsCandidate::MaximumTreasury);
         S.Game.CampaignLoaded = true;
     });
     frmQORTitle& title = Open();
@@ -295,6 +298,7 @@ TEST_F(LoadFromTheTitle, ALoadedCampaignOpensTheCampaignScreenWithoutAQuestion)
     EXPECT_EQ(Screens().Load<frmCampaign>().lblTotalWeeks->text(), QStringLiteral("9"));
     EXPECT_TRUE(S.T.Answerer.Asked.empty());
     EXPECT_EQ(Ended.count(), 0);
+    EXPECT_EQ(S.Rnd.Remaining(), 0);
 }
 
 } // namespace
