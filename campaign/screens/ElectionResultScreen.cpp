@@ -40,9 +40,9 @@ ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, Elec
 
 void ElectionResultScreen::LayOut()
 {
-    m_headline->setFont(QFont(QStringLiteral("Liberation Serif"), 18, QFont::Bold));
+    m_headline->setFont(SerifFont(18, true));
     m_headline->setAlignment(Qt::AlignCenter);
-    m_line->setFont(QFont(QStringLiteral("Liberation Serif"), 13));
+    m_line->setFont(SerifFont(13));
     m_line->setAlignment(Qt::AlignCenter);
     m_line->setWordWrap(true);
     linDivision->setFrameShape(QFrame::HLine);

@@ -6,13 +6,6 @@
 
 namespace ScreenLook {
 
-QFont SerifFont(int pointSize, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Serif"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 void SetWindowColors(QWidget& window, QRgb background, QRgb text)
 {
     QPalette palette = window.palette();

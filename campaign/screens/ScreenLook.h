@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/toolkit/Controls.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -16,7 +18,7 @@ inline constexpr QRgb FrameTitle = qRgb(255, 215, 0);
 inline constexpr QRgb FixedText = qRgb(190, 200, 230);
 inline constexpr QRgb ValueText = qRgb(255, 255, 255);
 
-QFont SerifFont(int pointSize, bool bold = false);
+using ::SerifFont;
 
 // A window's background and its default text colour.
 void SetWindowColors(QWidget& window, QRgb background, QRgb text);

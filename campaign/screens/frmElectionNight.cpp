@@ -17,7 +17,7 @@ frmElectionNight::frmElectionNight(Toolkit& tools)
 {
     setWindowTitle(QStringLiteral("Election Night"));
 
-    QFont headline(QStringLiteral("Liberation Serif"), 28, QFont::Bold);
+    QFont headline = SerifFont(28, true);
     lblElectionNight->setFont(headline);
     lblElectionNight->setAlignment(Qt::AlignCenter);
 

@@ -27,11 +27,11 @@ frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameS
 {
     setWindowTitle(QStringLiteral("Senate Picks President-Elect"));
 
-    lblExplanation->setFont(QFont(QStringLiteral("Liberation Serif"), 14));
+    lblExplanation->setFont(SerifFont(14));
     lblExplanation->setWordWrap(true);
     lblExplanation->setAlignment(Qt::AlignCenter);
     lblExplanation->setFixedWidth(460);
-    lblQuestionMark->setFont(QFont(QStringLiteral("Liberation Serif"), 48, QFont::Bold));
+    lblQuestionMark->setFont(SerifFont(48, true));
     lblQuestionMark->setAlignment(Qt::AlignCenter);
 
     auto* candidates = new QHBoxLayout;

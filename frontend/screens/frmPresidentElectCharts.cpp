@@ -86,7 +86,7 @@ void frmPresidentElectCharts::LayOut()
     cmdOk->setMinimumWidth(100);
     options->addWidget(cmdOk, 0, Qt::AlignLeft);
 
-    lblPresidentElectChartTypeTitle->setFont(QFont(QStringLiteral("Liberation Serif"), 16, QFont::Bold));
+    lblPresidentElectChartTypeTitle->setFont(SerifFont(16, true));
     lblPresidentElectChartTypeTitle->setAlignment(Qt::AlignCenter);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);

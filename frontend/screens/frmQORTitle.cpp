@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,7 +88,7 @@ void frmQORTitle::LayOut()
     keepPlace.setRetainSizeWhenHidden(true);
     imgAlternateFlagImage->setSizePolicy(keepPlace);
 
-    QFont heading(QStringLiteral("Liberation Serif"), 15, QFont::Bold);
+    QFont heading = SerifFont(15, true);
     lblSelectLengthOfCampaign->setFont(heading);
     SetTextColor(lblSelectLengthOfCampaign, HeadingColor);
     lstCampaignLength->setFont(QFont(QStringLiteral("Liberation Sans"), 11));
@@ -136,10 +135,6 @@ void frmQORTitle::Form_Load()
     lstCampaignLength->setCurrentRow(PartialCampaignIndex);
     const VersionInfo version = ProgramVersion();
     lblCredits->setText(version.CompanyName + TenBlanks + VersionLine(version) + TenBlanks + version.LegalCopyright);
-
-    adjustSize();
-    if (QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
 }
 
 void frmQORTitle::tmrFlag_Timer()

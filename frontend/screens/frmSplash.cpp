@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -53,7 +52,7 @@ QLabel* Colored(QLabel* label, QRgb color, int pointSize, bool bold)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(color));
     label->setPalette(palette);
-    label->setFont(QFont(QStringLiteral("Liberation Serif"), pointSize, bold ? QFont::Bold : QFont::Normal));
+    label->setFont(SerifFont(pointSize, bold));
     return label;
 }
 
@@ -165,10 +164,6 @@ void frmSplash::Form_Load()
     const VersionInfo version = ProgramVersion();
     lblVersion->setText(VersionLine(version));
     lblCopyright->setText(version.LegalCopyright);
-
-    adjustSize();
-    if (QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
 }
 
 void frmSplash::tmrDelay_Timer()

@@ -5,6 +5,7 @@
 #include "campaign/UiPort.h"
 #include "campaign/modCampaignSubRoutines.h"
 #include "frontend/toolkit/ControlEvents.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/StretchedPicture.h"
 #include "frontend/toolkit/Toolkit.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -68,7 +68,7 @@ QString WithoutOuterBlanks(const QString& text)
 QLabel* MakeTitleLabel(const QString& text, QRgb color, int pointSize, QWidget* parent)
 {
     QLabel* label = MakeColoredLabel(text, color, parent);
-    label->setFont(QFont(QStringLiteral("Liberation Serif"), pointSize, QFont::Bold));
+    label->setFont(SerifFont(pointSize, true));
     return label;
 }
 
@@ -262,11 +262,6 @@ void frmCandidateStatus::Form_Load()
     LoadCandidate(m_democratic);
     LoadCandidate(m_republican);
     cboDemocraticCandidateProfession->setFocus();
-
-    adjustSize();
-    if (QScreen* display = screen()) {
-        move(display->availableGeometry().center() - rect().center());
-    }
 }
 
 void frmCandidateStatus::LoadCandidate(CandidateSide& side)

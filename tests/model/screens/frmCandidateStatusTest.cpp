@@ -648,7 +648,7 @@ TEST_F(CandidateStatusScreen, SmokeShowsEveryControlWithItsTextsAndColours)
         EXPECT_FALSE(label->autoFillBackground()) << row.Text;
     }
     for (QLabel* letter : {s.lblQ, s.lblO, s.lblR, s.lblTheTitle, s.lblBallotrixTitle, s.lblGameTitle}) {
-        EXPECT_EQ(letter->font().family(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(letter->font().family(), QStringLiteral("Times New Roman"));
         EXPECT_TRUE(letter->font().bold());
         EXPECT_EQ(letter->font().pointSize(), letter->text().size() == 1 ? 24 : 12);
     }
