@@ -23,7 +23,10 @@ using namespace ScreenLook;
 namespace {
 
 constexpr int StateListPoints = 10;
-constexpr int StateListRows = 17;
+// Four columns of thirteen keep the window low enough for a 768-pixel
+// display with a taskbar.
+constexpr int StateListRows = 13;
+constexpr int StateListColumns = (StateCount + StateListRows - 1) / StateListRows;
 
 const char* const DayTitles[7] = {"Sunday:", "Monday:", "Tuesday:", "Wednesday:", "Thursday:", "Friday:", "Saturday:"};
 
@@ -103,7 +106,7 @@ void frmCampaign::BuildSupportMap()
     fraStatePoliticalSupportMap =
         Frame(this, QStringLiteral("fraStatePoliticalSupportMap"), QStringLiteral("State Political Support Map"));
     auto* layout = new QVBoxLayout(fraStatePoliticalSupportMap);
-    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setContentsMargins(8, 4, 8, 4);
     picStatePoliticalSupportMap =
         Named(new PictureBox(fraStatePoliticalSupportMap, 2), QStringLiteral("picStatePoliticalSupportMap"));
     layout->addWidget(picStatePoliticalSupportMap, 0, Qt::AlignCenter);
@@ -247,7 +250,7 @@ void frmCampaign::BuildSupportStatus()
     auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(4);
-    // Three columns of seventeen, in state order down each column.
+    // In state order down each column.
     for (int i = 0; i < StateCount; ++i) {
         const int row = i % StateListRows;
         const int column = 2 * (i / StateListRows);
@@ -260,6 +263,6 @@ void frmCampaign::BuildSupportStatus()
         grid->addWidget(lblCandidatesLocation[i], row, column);
         grid->addWidget(lblStateTitle[i], row, column + 1);
     }
-    for (int column = 1; column < 6; column += 2)
+    for (int column = 1; column < 2 * StateListColumns; column += 2)
         grid->setColumnStretch(column, 1);
 }

@@ -93,6 +93,17 @@ TEST_F(CampaignScreen, FirstActivationShowsTheRepublicansFirstSunday)
     EXPECT_LE(f.height(), 770);
 }
 
+// The largest window of the game fits a 1366 x 768 display with a taskbar:
+// at most about 720 pixels with a title bar of some 30.
+TEST_F(CampaignScreen, FitsADisplayWithATaskbar)
+{
+    StartCampaign();
+    const QSize size = Campaign().size();
+
+    EXPECT_LE(size.height(), 690);
+    EXPECT_LE(size.width(), 1366);
+}
+
 TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
 {
     StartCampaign();
