@@ -21,9 +21,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FlagTickMs = 200;
+
+// The rows of a picture from `top` down.
+QImage FootOf(const QImage& picture, int top)
+{
+    return picture.copy(0, top, picture.width(), std::max(0, picture.height() - top));
+}
 const QString TenBlanks(10, QLatin1Char(' '));
 
 constexpr QRgb HeadingColor = qRgb(255, 255, 192);
@@ -58,7 +66,8 @@ frmQORTitle::frmQORTitle(Toolkit& tools, GameState& game)
       cmdPresidentElectChart(NewButton(this, "cmdPresidentElectChart", QStringLiteral("&President Elect Chart"))),
       cmdQuit(NewButton(this, "cmdQuit", QStringLiteral("&Quit QOR"))),
       picCredits(Named(new QFrame(this), "picCredits")), lblCredits(NewLabel(picCredits, QStringLiteral("lblCredits"))),
-      m_game(game), m_flagPicture(QString::fromLatin1(Pictures::TitleFlagFrame1))
+      m_game(game), m_flagPicture(QString::fromLatin1(Pictures::TitleFlagFrame1)),
+      m_flagFoot(FootOf(QImage(QString::fromLatin1(Pictures::TitleFlagFrame2)), m_flagPicture.height()))
 {
     setWindowTitle(QStringLiteral("QOR   The Ballotrix Game"));
     setAutoFillBackground(true);
@@ -145,7 +154,10 @@ void frmQORTitle::tmrFlag_Timer()
 
 void frmQORTitle::cmdBeginCampaign_Click()
 {
-    StoreCampaignLength(m_game.Clock, lstCampaignLength->currentRow());
+    // The selected item, not the current one: a Ctrl+click can leave an item
+    // current with nothing selected.
+    const QList<QListWidgetItem*> selected = lstCampaignLength->selectedItems();
+    StoreCampaignLength(m_game.Clock, selected.isEmpty() ? -1 : lstCampaignLength->row(selected.first()));
     Tools().Screens().Show<frmCandidateStatus>();
     m_SkipQuitQuestion = true;
     close();
@@ -179,4 +191,5 @@ void frmQORTitle::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, m_flagPicture);
+    painter.drawImage(0, m_flagPicture.height(), m_flagFoot);
 }
