@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,4 +172,17 @@ void frmPresidentElectCharts::Form_Load()
 void frmPresidentElectCharts::Form_Unload(bool& /*Cancel*/)
 {
     Tools().Screens().Show<frmQORTitle>();
+}
+
+void frmPresidentElectCharts::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        close();
+        break;
+    default:
+        Screen::keyPressEvent(event);
+    }
 }
