@@ -1,4 +1,5 @@
 #include "campaign/screens/ElectionResultScreen.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
@@ -34,6 +35,7 @@ ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, Elec
       m_line(NewLabel(this, texts.LineName, texts.Line)), m_game(game), m_records(std::move(records))
 {
     setWindowTitle(texts.Caption);
+    ScreenLook::UseGameLook(*this);
     LayOut();
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
 }

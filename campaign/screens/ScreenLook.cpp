@@ -6,6 +6,12 @@
 
 namespace ScreenLook {
 
+void UseGameLook(QWidget& window)
+{
+    SetWindowColors(window, CampaignBackground, ValueText);
+    window.setFont(SerifFont(GameLookPoints));
+}
+
 void SetWindowColors(QWidget& window, QRgb background, QRgb text)
 {
     QPalette palette = window.palette();

@@ -1,4 +1,5 @@
 #include "campaign/screens/frmElection.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
@@ -90,6 +91,7 @@ frmElection::frmElection(Toolkit& tools, GameState& game)
       m_game(game)
 {
     setWindowTitle(QStringLiteral("Election"));
+    ScreenLook::UseGameLook(*this);
 
     picElectionMap->SetPicture(LoadStateMap());
     auto* mapLayout = new QVBoxLayout(fraElectionMap);

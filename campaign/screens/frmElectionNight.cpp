@@ -1,4 +1,5 @@
 #include "campaign/screens/frmElectionNight.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "assets/Pictures.h"
 #include "frontend/toolkit/Controls.h"
@@ -16,6 +17,7 @@ frmElectionNight::frmElectionNight(Toolkit& tools)
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk"))
 {
     setWindowTitle(QStringLiteral("Election Night"));
+    ScreenLook::UseGameLook(*this);
 
     QFont headline = SerifFont(28, true);
     lblElectionNight->setFont(headline);

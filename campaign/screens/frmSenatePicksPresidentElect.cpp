@@ -1,4 +1,5 @@
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "assets/Pictures.h"
 #include "campaign/ElectionWinner.h"
@@ -26,6 +27,7 @@ frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameS
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")), m_game(game)
 {
     setWindowTitle(QStringLiteral("Senate Picks President-Elect"));
+    ScreenLook::UseGameLook(*this);
 
     lblExplanation->setFont(SerifFont(14));
     lblExplanation->setWordWrap(true);

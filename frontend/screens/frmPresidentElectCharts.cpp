@@ -1,4 +1,5 @@
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "frontend/modPresidentElectChart.h"
 #include "frontend/screens/frmQORTitle.h"
@@ -56,6 +57,7 @@ frmPresidentElectCharts::frmPresidentElectCharts(Toolkit& tools)
                                                                                      optTournamentCampaigns}
 {
     setWindowTitle(QStringLiteral("President-Elect Chart"));
+    ScreenLook::UseGameLook(*this);
     for (int row = 0; row < ShownChartEntries; ++row) {
         lblRanking[row] = NewLabel(this, qPrintable(RowLabelName("lblRanking", row)));
         lblCandidatesName[row] = NewLabel(this, qPrintable(RowLabelName("lblCandidatesName", row)));
