@@ -46,27 +46,48 @@ void BeginElectionNight(GameState& game)
     ui.CloseCampaignScreen();
     ui.ShowElection();
 }
+
+bool RollsToday(const GameState& game, int day)
+{
+    const CampaignClock& clock = game.Clock;
+    return day >= 1 && day <= 7 && clock.GetWeekNumber() <= clock.GetTotalWeeks() && !game.RandomEventShowing &&
+           !DayActionUnderway(game);
+}
+
+// Whether the week being rolled for is still the same candidate's and goes
+// on: a run nested in the roll (an event screen closing) may have ended it.
+bool SameWeekGoesOn(const GameState& game, int week, std::uint8_t turn, int dayBefore)
+{
+    const CampaignClock& clock = game.Clock;
+    return !game.ElectionUnderway && clock.GetWeekNumber() == week && clock.GetCandidateTurn() == turn &&
+           clock.GetDayOfWeek() > dayBefore;
+}
 } // namespace
 
 void RunTurnDriver(GameState& game)
 {
     const CampaignClock& clock = game.Clock;
     const int N = clock.GetTotalWeeks();
+    const int weekRolled = clock.GetWeekNumber();
+    const std::uint8_t turnRolled = clock.GetCandidateTurn();
 
-    const int day = clock.GetDayOfWeek();
-    if (day >= 1 && day <= 7 && clock.GetWeekNumber() <= N && !game.RandomEventShowing && !DayActionUnderway(game))
+    // A roll that spends a day (a hospital stay, a forced fund raising) is
+    // shown at once, journal line, money, health and buttons, and that redraw
+    // rolls for the next day as any redraw does: so a candidate left broke or
+    // ill cannot have a day free of the checks. Looping here instead of
+    // running the whole redraw again keeps a week of forced days from nesting
+    // seven runs deep.
+    for (int day = clock.GetDayOfWeek(); RollsToday(game, day);) {
         CheckForRandomEvents(game);
+        if (!SameWeekGoesOn(game, weekRolled, turnRolled, day))
+            break;
+        game.Ui().RedrawCampaignScreen();
+        day = clock.GetDayOfWeek();
+    }
 
     // The roll may have spent a day: read the clock again.
-    if (clock.GetDayOfWeek() != WeekUsedUp) {
-        // A hospital day or a forced fund raising is shown at once: otherwise
-        // the screen would go on offering the day already spent, with the
-        // money, health and buttons from before it, and that day's journal
-        // line would never be written. The new day gets no roll of its own.
-        if (clock.GetDayOfWeek() != day)
-            game.Ui().RedrawCampaignScreen();
+    if (clock.GetDayOfWeek() != WeekUsedUp)
         return;
-    }
     const int week = clock.GetWeekNumber();
     const std::uint8_t turn = clock.GetCandidateTurn();
     if (week < N || (week == N && turn == Republican))

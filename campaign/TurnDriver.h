@@ -9,6 +9,8 @@ inline constexpr int WeekEndDelaySeconds = 3;
 // within the campaign, with no event screen up and no day action under way,
 // the event roll; then, with the clock read again, on day 8 the hand-over to
 // the other candidate or, after the Democrat's last week, election night. A
-// roll that spends the seventh day so ends the week in the same run; one that
-// spends an earlier day has the screen redrawn (RedrawCampaignScreen, no roll).
+// roll that spends a day has the screen redrawn (RedrawCampaignScreen) and
+// rolls again for the next day, as the redraw's own driver would; a roll that
+// spends the seventh day so ends the week in the same run, after the screen
+// has shown that day.
 void RunTurnDriver(GameState& game);

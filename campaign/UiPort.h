@@ -18,6 +18,7 @@ public:
     // then runs the turn driver (RunTurnDriver).
     virtual void UpdateCampaignScreen() = 0;
     // The same redraw without the turn driver: shows the model, rolls nothing.
+    // The driver uses it after a roll that spent a day, then rolls itself.
     virtual void RedrawCampaignScreen() = 0;
 
     // Shows the debate winner's notice modally: frmDemocratWinsDebate for "D",

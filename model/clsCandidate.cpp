@@ -3,6 +3,7 @@
 #include "model/ProfessionPresets.h"
 
 #include <algorithm>
+#include <limits>
 
 void clsCandidate::InitializeCandidateValues(const QString& l_tNameInit, const QString& l_tProfessionInit,
                                              std::uint8_t l_bUnemploymentInit, std::uint8_t l_bTaxesInit,
@@ -118,33 +119,46 @@ template <typename T> T Clamped(long long value, long long floor, long long cap)
 {
     return static_cast<T>(std::clamp(value, floor, cap));
 }
+
+// A decrease floors at 0 and has no cap; an amount no caller passes (a
+// negative one) may so raise the field, but never past its own width.
+template <typename T> T Decreased(T field, long long amount)
+{
+    return Clamped<T>(static_cast<long long>(field) - amount, 0, std::numeric_limits<T>::max());
+}
+
+// An increase caps and has no floor, likewise bounded by the field's width.
+template <typename T> T Increased(T field, long long amount, T cap)
+{
+    return Clamped<T>(static_cast<long long>(field) + amount, std::numeric_limits<T>::min(), cap);
+}
 } // namespace
 
 // Amounts are combined in a wider type first, so no amount can wrap the field
 // before its floor or cap applies.
 void clsCandidate::Health_Decrease(std::int16_t l_iAmount)
 {
-    m_Health = Clamped<std::int16_t>(static_cast<long long>(m_Health) - l_iAmount, 0, MaximumHealth);
+    m_Health = Decreased(m_Health, l_iAmount);
 }
 void clsCandidate::Health_Increase(std::int32_t l_iAmount)
 {
-    m_Health = Clamped<std::int16_t>(static_cast<long long>(m_Health) + l_iAmount, 0, MaximumHealth);
+    m_Health = Increased(m_Health, l_iAmount, MaximumHealth);
 }
 void clsCandidate::Treasury_Decrease(std::int32_t l_lAmount)
 {
-    m_Treasury = Clamped<std::int32_t>(static_cast<long long>(m_Treasury) - l_lAmount, 0, MaximumTreasury);
+    m_Treasury = Decreased(m_Treasury, l_lAmount);
 }
 void clsCandidate::Treasury_Increase(std::int32_t l_lAmount)
 {
-    m_Treasury = Clamped<std::int32_t>(static_cast<long long>(m_Treasury) + l_lAmount, 0, MaximumTreasury);
+    m_Treasury = Increased(m_Treasury, l_lAmount, MaximumTreasury);
 }
 void clsCandidate::Unpopularity_Decrease(std::uint8_t l_bAmount)
 {
-    m_Unpopularity = Clamped<std::uint8_t>(static_cast<long long>(m_Unpopularity) - l_bAmount, 0, MaximumUnpopularity);
+    m_Unpopularity = Decreased(m_Unpopularity, l_bAmount);
 }
 void clsCandidate::Unpopularity_Increase(std::uint8_t l_bAmount)
 {
-    m_Unpopularity = Clamped<std::uint8_t>(static_cast<long long>(m_Unpopularity) + l_bAmount, 0, MaximumUnpopularity);
+    m_Unpopularity = Increased(m_Unpopularity, l_bAmount, MaximumUnpopularity);
 }
 
 std::uint8_t clsCandidate::CalculateUnpopularityFromCandidateStatus()

@@ -1,4 +1,5 @@
 #include "campaign/screens/ElectionResultScreen.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
@@ -36,15 +37,16 @@ ElectionResultScreen::ElectionResultScreen(Toolkit& tools, GameState& game, Elec
       m_line(NewLabel(this, texts.LineName, texts.Line)), m_game(game), m_records(std::move(records))
 {
     setWindowTitle(texts.Caption);
+    ScreenLook::UseGameLook(*this);
     LayOut();
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void ElectionResultScreen::LayOut()
 {
-    m_headline->setFont(QFont(QStringLiteral("Liberation Serif"), 18, QFont::Bold));
+    m_headline->setFont(SerifFont(18, true));
     m_headline->setAlignment(Qt::AlignCenter);
-    m_line->setFont(QFont(QStringLiteral("Liberation Serif"), 13));
+    m_line->setFont(SerifFont(13));
     m_line->setAlignment(Qt::AlignCenter);
     m_line->setWordWrap(true);
     linDivision->setFrameShape(QFrame::HLine);

@@ -39,6 +39,8 @@ NoticeScreen::NoticeScreen(Toolkit& tools, const NoticeContents& contents)
     Text->setWordWrap(true);
     Text->setFixedWidth(TextWidth);
     cmdOk->setMinimumWidth(96);
+    // Enter closes the notice, as it does election night.
+    cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, [this] { close(); });
 
     auto* words = new QVBoxLayout;

@@ -6,11 +6,10 @@
 
 namespace ScreenLook {
 
-QFont SerifFont(int pointSize, bool bold)
+void UseGameLook(QWidget& window)
 {
-    QFont font(QStringLiteral("Liberation Serif"), pointSize);
-    font.setBold(bold);
-    return font;
+    SetWindowColors(window, CampaignBackground, ValueText);
+    window.setFont(SerifFont(GameLookPoints));
 }
 
 void SetWindowColors(QWidget& window, QRgb background, QRgb text)

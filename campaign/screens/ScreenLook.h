@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/toolkit/Controls.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -15,8 +17,13 @@ inline constexpr QRgb CampaignBackground = qRgb(0, 0, 64);
 inline constexpr QRgb FrameTitle = qRgb(255, 215, 0);
 inline constexpr QRgb FixedText = qRgb(190, 200, 230);
 inline constexpr QRgb ValueText = qRgb(255, 255, 255);
+inline constexpr int GameLookPoints = 12;
 
-QFont SerifFont(int pointSize, bool bold = false);
+using ::SerifFont;
+
+// The game's look on a whole window: the dark background, light text and the
+// serif face; controls given colours of their own keep them.
+void UseGameLook(QWidget& window);
 
 // A window's background and its default text colour.
 void SetWindowColors(QWidget& window, QRgb background, QRgb text);

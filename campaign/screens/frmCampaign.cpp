@@ -51,6 +51,7 @@ frmCampaign::frmCampaign(Toolkit& tools, GameState& game) : Screen(tools), m_gam
 void frmCampaign::LayOutScreen()
 {
     auto* left = new QVBoxLayout;
+    left->setSpacing(2);
     left->addWidget(fraStatePoliticalSupportMap);
     left->addWidget(fraStatePoliticalSupportStatus);
 
@@ -58,6 +59,7 @@ void frmCampaign::LayOutScreen()
     statusAndJournal->addWidget(fraCandidateStatus, 1);
     statusAndJournal->addWidget(fraWeeklyJournal, 1);
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     right->addLayout(statusAndJournal);
     right->addWidget(fraCurrentPollResults);
     right->addWidget(fraStatePoliticalSupportComparison);
@@ -65,7 +67,7 @@ void frmCampaign::LayOutScreen()
     right->addStretch(1);
 
     auto* screen = new QHBoxLayout(this);
-    screen->setContentsMargins(10, 8, 10, 8);
+    screen->setContentsMargins(10, 4, 10, 4);
     screen->addLayout(left);
     screen->addLayout(right);
     // A fixed-size window, as large as its contents.

@@ -23,10 +23,10 @@ using namespace ScreenLook;
 namespace {
 
 constexpr int StateListPoints = 10;
-// Four columns keep the list short enough for the window to fit a 768-pixel
+// Four columns of thirteen keep the window low enough for a 768-pixel
 // display with a taskbar.
-constexpr int StateListColumns = 4;
-constexpr int StateListRows = (StateCount + StateListColumns - 1) / StateListColumns;
+constexpr int StateListRows = 13;
+constexpr int StateListColumns = (StateCount + StateListRows - 1) / StateListRows;
 
 const char* const DayTitles[7] = {"Sunday:", "Monday:", "Tuesday:", "Wednesday:", "Thursday:", "Friday:", "Saturday:"};
 
@@ -106,7 +106,7 @@ void frmCampaign::BuildSupportMap()
     fraStatePoliticalSupportMap =
         Frame(this, QStringLiteral("fraStatePoliticalSupportMap"), QStringLiteral("State Political Support Map"));
     auto* layout = new QVBoxLayout(fraStatePoliticalSupportMap);
-    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setContentsMargins(8, 4, 8, 4);
     picStatePoliticalSupportMap =
         Named(new PictureBox(fraStatePoliticalSupportMap, 2), QStringLiteral("picStatePoliticalSupportMap"));
     layout->addWidget(picStatePoliticalSupportMap, 0, Qt::AlignCenter);

@@ -1,4 +1,5 @@
 #include "campaign/screens/frmElection.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
@@ -90,6 +91,7 @@ frmElection::frmElection(Toolkit& tools, GameState& game)
       m_game(game)
 {
     setWindowTitle(QStringLiteral("Election"));
+    ScreenLook::UseGameLook(*this);
 
     picElectionMap->SetPicture(LoadStateMap());
     auto* mapLayout = new QVBoxLayout(fraElectionMap);
@@ -98,15 +100,16 @@ frmElection::frmElection(Toolkit& tools, GameState& game)
     LayOutElectionData();
     LayOutCandidateElectionStatus();
 
+    // The two frames share the map's height, so no empty band is left under
+    // the table.
     auto* right = new QVBoxLayout;
-    right->addWidget(fraElectionData);
-    right->addWidget(fraCandidateElectionStatus);
-    right->addStretch();
+    right->addWidget(fraElectionData, 1);
+    right->addWidget(fraCandidateElectionStatus, 1);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
-    layout->addWidget(fraElectionMap, 0, Qt::AlignTop);
+    layout->addWidget(fraElectionMap);
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

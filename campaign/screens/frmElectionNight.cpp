@@ -1,4 +1,5 @@
 #include "campaign/screens/frmElectionNight.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "assets/Pictures.h"
 #include "frontend/toolkit/Controls.h"
@@ -16,8 +17,9 @@ frmElectionNight::frmElectionNight(Toolkit& tools)
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk"))
 {
     setWindowTitle(QStringLiteral("Election Night"));
+    ScreenLook::UseGameLook(*this);
 
-    QFont headline(QStringLiteral("Liberation Serif"), 28, QFont::Bold);
+    QFont headline = SerifFont(28, true);
     lblElectionNight->setFont(headline);
     lblElectionNight->setAlignment(Qt::AlignCenter);
 

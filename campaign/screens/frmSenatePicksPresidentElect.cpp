@@ -1,4 +1,5 @@
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "assets/Pictures.h"
 #include "campaign/ElectionWinner.h"
@@ -26,12 +27,13 @@ frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameS
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk")), m_game(game)
 {
     setWindowTitle(QStringLiteral("Senate Picks President-Elect"));
+    ScreenLook::UseGameLook(*this);
 
-    lblExplanation->setFont(QFont(QStringLiteral("Liberation Serif"), 14));
+    lblExplanation->setFont(SerifFont(14));
     lblExplanation->setWordWrap(true);
     lblExplanation->setAlignment(Qt::AlignCenter);
     lblExplanation->setFixedWidth(460);
-    lblQuestionMark->setFont(QFont(QStringLiteral("Liberation Serif"), 48, QFont::Bold));
+    lblQuestionMark->setFont(SerifFont(48, true));
     lblQuestionMark->setAlignment(Qt::AlignCenter);
 
     auto* candidates = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "campaign/screens/ScreenLook.h"
 
 #include "frontend/modPresidentElectChart.h"
 #include "frontend/screens/frmQORTitle.h"
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +57,7 @@ frmPresidentElectCharts::frmPresidentElectCharts(Toolkit& tools)
                                                                                      optTournamentCampaigns}
 {
     setWindowTitle(QStringLiteral("President-Elect Chart"));
+    ScreenLook::UseGameLook(*this);
     for (int row = 0; row < ShownChartEntries; ++row) {
         lblRanking[row] = NewLabel(this, qPrintable(RowLabelName("lblRanking", row)));
         lblCandidatesName[row] = NewLabel(this, qPrintable(RowLabelName("lblCandidatesName", row)));
@@ -86,7 +89,7 @@ void frmPresidentElectCharts::LayOut()
     cmdOk->setMinimumWidth(100);
     options->addWidget(cmdOk, 0, Qt::AlignLeft);
 
-    lblPresidentElectChartTypeTitle->setFont(QFont(QStringLiteral("Liberation Serif"), 16, QFont::Bold));
+    lblPresidentElectChartTypeTitle->setFont(SerifFont(16, true));
     lblPresidentElectChartTypeTitle->setAlignment(Qt::AlignCenter);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
@@ -171,4 +174,17 @@ void frmPresidentElectCharts::Form_Load()
 void frmPresidentElectCharts::Form_Unload(bool& /*Cancel*/)
 {
     Tools().Screens().Show<frmQORTitle>();
+}
+
+void frmPresidentElectCharts::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        close();
+        break;
+    default:
+        Screen::keyPressEvent(event);
+    }
 }

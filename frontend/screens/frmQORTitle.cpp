@@ -20,12 +20,19 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int FlagTickMs = 200;
+
+// The rows of a picture from `top` down.
+QImage FootOf(const QImage& picture, int top)
+{
+    return picture.copy(0, top, picture.width(), std::max(0, picture.height() - top));
+}
 const QString TenBlanks(10, QLatin1Char(' '));
 
 constexpr QRgb HeadingColor = qRgb(255, 255, 192);
@@ -60,7 +67,8 @@ frmQORTitle::frmQORTitle(Toolkit& tools, GameState& game)
       cmdPresidentElectChart(NewButton(this, "cmdPresidentElectChart", QStringLiteral("&President Elect Chart"))),
       cmdQuit(NewButton(this, "cmdQuit", QStringLiteral("&Quit QOR"))),
       picCredits(Named(new QFrame(this), "picCredits")), lblCredits(NewLabel(picCredits, QStringLiteral("lblCredits"))),
-      m_game(game), m_flagPicture(QString::fromLatin1(Pictures::TitleFlagFrame1))
+      m_game(game), m_flagPicture(QString::fromLatin1(Pictures::TitleFlagFrame1)),
+      m_flagFoot(FootOf(QImage(QString::fromLatin1(Pictures::TitleFlagFrame2)), m_flagPicture.height()))
 {
     setWindowTitle(QStringLiteral("QOR   The Ballotrix Game"));
     setAutoFillBackground(true);
@@ -87,7 +95,7 @@ void frmQORTitle::LayOut()
     keepPlace.setRetainSizeWhenHidden(true);
     imgAlternateFlagImage->setSizePolicy(keepPlace);
 
-    QFont heading(QStringLiteral("Liberation Serif"), 15, QFont::Bold);
+    QFont heading = SerifFont(15, true);
     lblSelectLengthOfCampaign->setFont(heading);
     SetTextColor(lblSelectLengthOfCampaign, HeadingColor);
     lstCampaignLength->setFont(QFont(QStringLiteral("Liberation Sans"), 11));
@@ -134,10 +142,6 @@ void frmQORTitle::Form_Load()
     lstCampaignLength->setCurrentRow(PartialCampaignIndex);
     const VersionInfo version = ProgramVersion();
     lblCredits->setText(version.CompanyName + TenBlanks + VersionLine(version) + TenBlanks + version.LegalCopyright);
-
-    adjustSize();
-    if (QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
 }
 
 void frmQORTitle::tmrFlag_Timer()
@@ -148,7 +152,10 @@ void frmQORTitle::tmrFlag_Timer()
 
 void frmQORTitle::cmdBeginCampaign_Click()
 {
-    StoreCampaignLength(m_game.Clock, lstCampaignLength->currentRow());
+    // The selected item, not the current one: a Ctrl+click can leave an item
+    // current with nothing selected.
+    const QList<QListWidgetItem*> selected = lstCampaignLength->selectedItems();
+    StoreCampaignLength(m_game.Clock, selected.isEmpty() ? -1 : lstCampaignLength->row(selected.first()));
     Tools().Screens().Show<frmCandidateStatus>();
     m_SkipQuitQuestion = true;
     close();
@@ -182,4 +189,5 @@ void frmQORTitle::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, m_flagPicture);
+    painter.drawImage(0, m_flagPicture.height(), m_flagFoot);
 }

@@ -49,6 +49,9 @@ private:
     GameState& m_game;
     // The window picture, the flag's first frame, drawn under the second.
     const QImage m_flagPicture;
+    // The second frame's strip below the first frame's bottom edge: painted
+    // under the first frame too, so that strip never blinks.
+    const QImage m_flagFoot;
     bool m_AlternateFlagShown = true;
     bool m_SkipQuitQuestion = false;
 };

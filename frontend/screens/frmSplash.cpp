@@ -10,8 +10,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -33,9 +34,14 @@ constexpr int LeftArrowStart = 5950;
 constexpr int RightArrowLastLeft = 1750;
 constexpr int ButtonLeft = 2160;
 constexpr int ButtonWidth = 1935;
+// The line of the button and the arrows, from the window's inner top.
+constexpr int RunTop = 6240;
+// The column of words left of the illustration: the run and a margin.
+constexpr int WordsWidth = 440;
 
 constexpr QRgb TitleWordColor = qRgb(255, 255, 192);
 constexpr QRgb TextColor = qRgb(230, 230, 240);
+constexpr QRgb LetterRimColor = qRgb(255, 255, 192);
 
 int Pixels(int twips)
 {
@@ -48,12 +54,39 @@ void SetLeft(QWidget* control, int twips)
     control->move(Pixels(twips), 0);
 }
 
+// A letter of the short name with a light rim: the rim keeps each of the
+// three colours readable on the navy, the blue one as well as the red.
+class RimmedLetter : public QLabel {
+public:
+    RimmedLetter(QWidget* parent, const QString& name, const QString& letter) : QLabel(letter, parent)
+    {
+        setObjectName(name);
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainterPath path;
+        const QFontMetrics metrics(font());
+        const QRect inside = contentsRect();
+        const int x = inside.left() + (inside.width() - metrics.horizontalAdvance(text())) / 2;
+        const int y = inside.top() + (inside.height() + metrics.ascent() - metrics.descent()) / 2;
+        path.addText(x, y, font(), text());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(LetterRimColor), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(palette().color(QPalette::WindowText));
+        painter.drawPath(path);
+    }
+};
+
 QLabel* Colored(QLabel* label, QRgb color, int pointSize, bool bold)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(color));
     label->setPalette(palette);
-    label->setFont(QFont(QStringLiteral("Liberation Serif"), pointSize, bold ? QFont::Bold : QFont::Normal));
+    label->setFont(SerifFont(pointSize, bold));
     return label;
 }
 
@@ -94,9 +127,9 @@ frmSplash::frmSplash(Toolkit& tools)
                                 TitleWordColor, 24, true)),
       lblGameTitle(
           Colored(NewLabel(this, QStringLiteral("lblGameTitle"), QStringLiteral("Game")), TitleWordColor, 24, true)),
-      lblQ(Colored(NewLabel(this, QStringLiteral("lblQ"), QStringLiteral("Q")), qRgb(255, 0, 0), 72, true)),
-      lblO(Colored(NewLabel(this, QStringLiteral("lblO"), QStringLiteral("O")), qRgb(255, 255, 255), 72, true)),
-      lblR(Colored(NewLabel(this, QStringLiteral("lblR"), QStringLiteral("R")), qRgb(0, 0, 192), 72, true)),
+      lblQ(Colored(new RimmedLetter(this, QStringLiteral("lblQ"), QStringLiteral("Q")), qRgb(255, 0, 0), 72, true)),
+      lblO(Colored(new RimmedLetter(this, QStringLiteral("lblO"), QStringLiteral("O")), qRgb(255, 255, 255), 72, true)),
+      lblR(Colored(new RimmedLetter(this, QStringLiteral("lblR"), QStringLiteral("R")), qRgb(0, 0, 192), 72, true)),
       lblTheDaraderevOfBrennick(Colored(NewLabel(this, QStringLiteral("lblTheDaraderevOfBrennick"),
                                                  QStringLiteral("A game of the campaign trail for two players")),
                                         TextColor, 13, false)),
@@ -136,25 +169,36 @@ void frmSplash::LayOut(QWidget* arrowRun)
     for (QLabel* label : {lblVersion, lblCopyright, lblTheDaraderevOfBrennick})
         label->setAlignment(Qt::AlignCenter);
 
-    auto* words = new QVBoxLayout;
+    // The column left of the illustration: the words above the run's line,
+    // the run at its place from the inner top left, the version under it.
+    auto* above = new QWidget(this);
+    above->setFixedSize(WordsWidth, Pixels(RunTop));
+    auto* words = new QVBoxLayout(above);
+    words->setContentsMargins(0, 0, 0, 0);
     words->setSpacing(14);
     words->addStretch(2);
     words->addLayout(Row({lblQ, lblO, lblR}, 18));
     words->addLayout(Row({lblTheTitle, lblBallotrixTitle, lblGameTitle}, 12));
-    words->addSpacing(24);
+    words->addSpacing(20);
     words->addWidget(lblTheDaraderevOfBrennick);
     words->addStretch(3);
-    words->addWidget(lblVersion);
-    words->addWidget(lblCopyright);
-    words->addSpacing(24);
-    words->addWidget(arrowRun, 0, Qt::AlignHCenter);
-    words->addStretch(1);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(above);
+    column->addWidget(arrowRun, 0, Qt::AlignLeft);
+    column->addSpacing(20);
+    column->addWidget(lblVersion);
+    column->addSpacing(8);
+    column->addWidget(lblCopyright);
+    column->addStretch(1);
 
     auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(0, 0, 28, 0);
-    window->setSpacing(28);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addLayout(column);
     window->addWidget(imgQORIllustration);
-    window->addLayout(words);
     window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -168,10 +212,6 @@ void frmSplash::Form_Load()
     const VersionInfo version = ProgramVersion();
     lblVersion->setText(VersionLine(version));
     lblCopyright->setText(version.LegalCopyright);
-
-    adjustSize();
-    if (QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
 }
 
 void frmSplash::tmrDelay_Timer()

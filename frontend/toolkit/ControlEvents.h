@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <memory>
+
 // A control's change event, connected so that it runs the same way whether the
 // player or the program made the change: at once and nested, before the
 // setter returns (setCurrentRow, setCurrentIndex, setChecked, setValue,
@@ -30,6 +32,28 @@ template <class Handler> void OnChange(QListWidget* list, Handler handler)
 template <class Handler> void OnChange(QComboBox* combo, Handler handler)
 {
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [handler](int) { handler(); });
+}
+
+// A drop-down list's click: as OnChange, and also when the player chooses the
+// item it already shows. Qt reports the player's choice of another item twice
+// in a row (currentIndexChanged, then activated); the second report of that
+// one choice runs nothing.
+template <class Handler> void OnChoose(QComboBox* combo, Handler handler)
+{
+    auto justChanged = std::make_shared<bool>(false);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo, handler, justChanged](int) {
+        *justChanged = true;
+        QMetaObject::invokeMethod(
+            combo, [justChanged] { *justChanged = false; }, Qt::QueuedConnection);
+        handler();
+    });
+    QObject::connect(combo, &QComboBox::activated, combo, [handler, justChanged](int) {
+        if (*justChanged) {
+            *justChanged = false;
+            return;
+        }
+        handler();
+    });
 }
 
 // Runs when the option becomes the selected one of its group, not when it is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
@@ -29,4 +30,13 @@ inline QHBoxLayout* CenteredRow(QWidget* widget)
     row->addWidget(widget);
     row->addStretch();
     return row;
+}
+
+// The game's serif face. Where Times New Roman is not installed, fontconfig
+// serves a metric-compatible face in its place (Liberation Serif on Debian).
+inline QFont SerifFont(int pointSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Times New Roman"), pointSize);
+    font.setBold(bold);
+    return font;
 }

@@ -79,6 +79,7 @@ private:
 
     Toolkit& m_tools;
     bool m_closing = false;
+    bool m_placed = false;
     bool m_unloaded = false;
     bool m_paintStepQueued = false;
 };

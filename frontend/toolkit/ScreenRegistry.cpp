@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLayout>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -63,6 +65,7 @@ void ScreenRegistry::Show(const QString& name)
     if (screen.IsUnloaded()) {
         return;
     }
+    PlaceOnFirstShow(screen, OwnerFor(screen));
     screen.show();
     screen.raise();
     screen.activateWindow();
@@ -87,6 +90,8 @@ void ScreenRegistry::ShowModal(const QString& name)
         screen.winId();
         screen.windowHandle()->setTransientParent(owner->windowHandle());
     }
+
+    PlaceOnFirstShow(screen, OwnerFor(screen));
 
     QEventLoop loop;
     connect(&screen, &Screen::Unloaded, &loop, &QEventLoop::quit);
@@ -168,7 +173,42 @@ void ScreenRegistry::Activate(Screen& screen)
         return;
     }
     m_active = &screen;
+    m_lastActive = &screen;
     screen.Form_Activate();
+}
+
+Screen* ScreenRegistry::OwnerFor(const Screen& screen) const
+{
+    for (Screen* candidate : {m_active.data(), m_lastActive.data()}) {
+        if (candidate && candidate != &screen && !candidate->IsUnloaded() && candidate->isVisible()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenRegistry::PlaceOnFirstShow(Screen& screen, const Screen* owner)
+{
+    if (screen.m_placed) {
+        return;
+    }
+    screen.m_placed = true;
+    // The size the window will open with: its layout decides it.
+    if (QLayout* layout = screen.layout()) {
+        layout->activate();
+    }
+    QScreen* display = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!display) {
+        return;
+    }
+    const QRect area = display->availableGeometry();
+    QRect placed(QPoint(), screen.frameGeometry().size());
+    placed.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    // Within the free area; a window larger than it keeps its top left corner
+    // there.
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    screen.move(placed.topLeft());
 }
 
 void ScreenRegistry::Forget(Screen& screen)

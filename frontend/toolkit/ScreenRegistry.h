@@ -33,6 +33,11 @@ class Pauser;
 // WindowActivate): activations that a window manager reports late for our own
 // shows and modal returns are recognised and ignored.
 //
+// Placing: a screen's first show puts it centred over its owner, the screen
+// that was active when it was shown (or, with none active, the one active
+// last), kept within that display's free area; with no owner open, centred on
+// the primary display. A window manager never gets to put it in a corner.
+//
 // The program ends when no screen is loaded any more: once the code that
 // closed the last one has returned to the event loop, AllScreensClosed() is
 // emitted (main() connects it to QCoreApplication::quit()). A loaded screen
@@ -101,6 +106,10 @@ private:
     void PlayerActivated(Screen& screen);
 
     void Activate(Screen& screen);
+    // The owner a screen shown now is placed over: the active screen, else the
+    // one active last, while open and visible; else null.
+    Screen* OwnerFor(const Screen& screen) const;
+    static void PlaceOnFirstShow(Screen& screen, const Screen* owner);
     enum class Cause { Shown, Player };
     void QueueActivation(Screen& screen, Cause cause);
     void Forget(Screen& screen);
@@ -113,6 +122,7 @@ private:
     // registry if the event loop never got to them.
     std::vector<QPointer<Screen>> m_closed;
     QPointer<Screen> m_active;
+    QPointer<Screen> m_lastActive;
     // The screen shown modeless last, until the window system reports it
     // active or the player presses a key or button: activations reported for
     // other screens meanwhile are left over from before that show.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -19,6 +20,7 @@ namespace {
 constexpr QRgb ValueColor = qRgb(224, 224, 224);
 constexpr QRgb IssueTitleColor = qRgb(128, 255, 255);
 constexpr int NameBoxLength = clsCandidate::MaximumNameLength;
+constexpr QRgb FocusColor = qRgb(255, 255, 192);
 
 const char* const ProfessionItems[] = {"Dr.", "Jdg.", "Gen.", "Gov.", "Lwr.", "Rev.", "Sen."};
 const char* const IssueTitles[CandidateFrameControls::IssueCount] = {"Unemployment", "Taxes", "National Debt",
@@ -83,6 +85,40 @@ QScrollBar* MakeIssueBar(QWidget* parent)
 
 // A number label wide enough for its largest text, so nothing beside it
 // moves while the numbers change.
+// A thin ring around a control while it has the keyboard focus: the style
+// draws no focus on a drop-down list or on a scroll bar this small.
+class FocusRing : public QWidget {
+public:
+    FocusRing(QWidget* control, QWidget* parent) : QWidget(parent), m_control(control)
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(3, 3, 3, 3);
+        layout->addWidget(control);
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            update();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        if (!m_control->hasFocus()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(FocusColor), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QWidget* m_control;
+};
+
 void ReserveWidth(QLabel* label, const QString& widest)
 {
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
@@ -128,7 +164,8 @@ CandidateFrameControls BuildCandidateFrame(QWidget* parent, const QString& capti
     c.Profession->setCurrentIndex(-1);
     c.Name = new QLineEdit(QStringLiteral("Your Name Here"), c.Frame);
     c.Name->setMaxLength(NameBoxLength);
-    c.Name->setMinimumWidth(c.Name->fontMetrics().horizontalAdvance(QString(NameBoxLength, QLatin1Char('W'))) / 2);
+    // Twenty of the widest letters show whole, with the box's frame and margins.
+    c.Name->setMinimumWidth(c.Name->fontMetrics().horizontalAdvance(QString(NameBoxLength, QLatin1Char('W'))) + 12);
 
     c.UnpopularityTitle = MakeBoldLabel(QStringLiteral("Unpopularity:"), qRgb(255, 192, 255), c.Frame);
     c.Unpopularity = MakeBoldLabel(QStringLiteral("100%"), ValueColor, c.Frame);
@@ -137,14 +174,14 @@ CandidateFrameControls BuildCandidateFrame(QWidget* parent, const QString& capti
     c.Issues = new CaptionColorFrame(QStringLiteral("Issues"), qRgb(255, 192, 192), c.Frame);
     auto* issueRows = new QGridLayout(c.Issues);
     issueRows->setHorizontalSpacing(10);
-    issueRows->setVerticalSpacing(14);
+    issueRows->setVerticalSpacing(8);
     for (int i = 0; i < CandidateFrameControls::IssueCount; ++i) {
         c.IssueBars[i] = MakeIssueBar(c.Issues);
         c.IssueValues[i] = MakeColoredLabel(QStringLiteral("10"), ValueColor, c.Issues);
         c.IssueValues[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ReserveWidth(c.IssueValues[i], QStringLiteral("10"));
         c.IssueTitles[i] = MakeColoredLabel(QString::fromLatin1(IssueTitles[i]), IssueTitleColor, c.Issues);
-        issueRows->addWidget(c.IssueBars[i], i, 0);
+        issueRows->addWidget(new FocusRing(c.IssueBars[i], c.Issues), i, 0);
         issueRows->addWidget(c.IssueValues[i], i, 1);
         issueRows->addWidget(c.IssueTitles[i], i, 2);
     }
@@ -157,7 +194,7 @@ CandidateFrameControls BuildCandidateFrame(QWidget* parent, const QString& capti
     c.Of32 = MakeColoredLabel(QStringLiteral("of 32"), qRgb(255, 224, 192), c.Frame);
 
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(c.Profession);
+    nameRow->addWidget(new FocusRing(c.Profession, c.Frame));
     nameRow->addWidget(c.Name, 1);
     auto* unpopularityRow = new QHBoxLayout;
     unpopularityRow->addWidget(c.UnpopularityTitle);

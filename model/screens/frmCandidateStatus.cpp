@@ -5,6 +5,7 @@
 #include "campaign/UiPort.h"
 #include "campaign/modCampaignSubRoutines.h"
 #include "frontend/toolkit/ControlEvents.h"
+#include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/StretchedPicture.h"
 #include "frontend/toolkit/Toolkit.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -68,7 +68,7 @@ QString WithoutOuterBlanks(const QString& text)
 QLabel* MakeTitleLabel(const QString& text, QRgb color, int pointSize, QWidget* parent)
 {
     QLabel* label = MakeColoredLabel(text, color, parent);
-    label->setFont(QFont(QStringLiteral("Liberation Serif"), pointSize, QFont::Bold));
+    label->setFont(SerifFont(pointSize, true));
     return label;
 }
 
@@ -115,6 +115,8 @@ frmCandidateStatus::frmCandidateStatus(Toolkit& tools, GameState& game)
     Image1 = new StretchedPicture(QImage(QString::fromLatin1(Pictures::QorIllustration)), QSize(300, 320), this);
     cmdStartCampaign = new QPushButton(QStringLiteral("&START CAMPAIGN"), this);
     cmdStartCampaign->setMinimumHeight(36);
+    // Enter on the focused button starts the campaign, as Space does.
+    cmdStartCampaign->setAutoDefault(true);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(Image1, 1);
@@ -229,7 +231,7 @@ void frmCandidateStatus::NameFrameControls(const CandidateFrameControls& c, cons
 void frmCandidateStatus::ConnectSide(CandidateSide& side)
 {
     CandidateFrameControls& c = side.Controls;
-    OnChange(c.Profession, [this, &side] { cboCandidateProfession_Click(side); });
+    OnChoose(c.Profession, [this, &side] { cboCandidateProfession_Click(side); });
     for (int issue = 0; issue < CandidateFrameControls::IssueCount; ++issue) {
         OnChange(c.IssueBars[issue], [this, &side, issue] { hsbIssue_Change(side, issue); });
     }
@@ -262,11 +264,6 @@ void frmCandidateStatus::Form_Load()
     LoadCandidate(m_democratic);
     LoadCandidate(m_republican);
     cboDemocraticCandidateProfession->setFocus();
-
-    adjustSize();
-    if (QScreen* display = screen()) {
-        move(display->availableGeometry().center() - rect().center());
-    }
 }
 
 void frmCandidateStatus::LoadCandidate(CandidateSide& side)
@@ -333,6 +330,13 @@ void frmCandidateStatus::txtCandidateName_LostFocus(CandidateSide& side)
 
 void frmCandidateStatus::cmdStartCampaign_Click()
 {
+    // The access key clicks without taking the focus from a name box: the
+    // box's default name rule runs here first, as on any other way here.
+    for (CandidateSide* side : {&m_democratic, &m_republican}) {
+        if (focusWidget() == side->Controls.Name) {
+            txtCandidateName_LostFocus(*side);
+        }
+    }
     InitializeCampaignClock(m_game);
     m_game.States.InitializeStateInformation();
     m_game.Ui().ClearWeeklyJournal();

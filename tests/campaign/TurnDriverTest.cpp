@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -145,7 +147,7 @@ TEST(TurnDriverHandOver, RedrawsForTheOutgoingCandidateWithoutARollThenForTheNew
     EXPECT_EQ(f.Republican().Health(), 0);
 }
 
-TEST(TurnDriverRoll, ASaturdayForcedDayEndsTheWeekInTheSameRun)
+TEST(TurnDriverRoll, ASaturdayForcedDayEndsTheWeekInTheSameRunAfterShowingIt)
 {
     const struct {
         const char* name;
@@ -161,18 +163,37 @@ TEST(TurnDriverRoll, ASaturdayForcedDayEndsTheWeekInTheSameRun)
     for (const auto& row : rows) {
         WeekCycle f;
         f.SetClock(row.week, row.turn, 7);
-        f.Prepare(*f.Game.CurrentCandidate, 0, 50, row.hospital ? 0 : 500, row.hospital ? 5'000'000 : 0);
+        clsCandidate& mover = *f.Game.CurrentCandidate;
+        f.Prepare(mover, 0, 50, row.hospital ? 0 : 500, row.hospital ? 600'000 : 0);
         if (row.hospital)
             EventScript::HospitalCheck(f.Rnd, 0, 0);
         else
-            EventScript::FundRaising(f.Rnd, 9);
+            EventScript::FundRaising(f.Rnd, 3); // raises 300,000
         if (!row.electionNight)
             EventScript::NoEvent(f.Rnd);
+        // What the screen shows during the week-end pause: the last redraw's.
+        CampaignView shown;
+        const auto draw = f.t.Ui.Draw;
+        f.t.Ui.Draw = [&] {
+            draw();
+            shown = ComputeCampaignView(f.Game);
+        };
+        struct {
+            QString saturday, treasury, health, day;
+        } atPause;
+        f.t.Ui.OnCall = [&](const QString& call) {
+            if (call == "WeekEndDelay" && atPause.day.isEmpty())
+                atPause = {f.t.Ui.Journal[6], shown.Treasury, shown.HealthValue, shown.DayOfWeek};
+        };
 
         f.t.Ui.UpdateCampaignScreen();
 
         EXPECT_TRUE(f.ScriptDone()) << row.name;
         EXPECT_EQ(f.Game.Clock.GetLastDayAction(), row.hospital ? "Hospital   " : "$ MUST! $  ") << row.name;
+        EXPECT_EQ(atPause.saturday, row.hospital ? "Hospital   " : "$ MUST! $  ") << row.name;
+        EXPECT_EQ(atPause.treasury, row.hospital ? "$100,000" : "$300,000") << row.name;
+        EXPECT_EQ(atPause.health, row.hospital ? "30" : "490") << row.name;
+        EXPECT_EQ(atPause.day.trimmed(), "<END>") << row.name;
         EXPECT_EQ(f.Game.ElectionUnderway, row.electionNight) << row.name;
         EXPECT_EQ(f.t.Ui.Calls.count("ShowCandidateAlternation"), row.electionNight ? 0 : 1) << row.name;
         EXPECT_EQ(f.Game.Clock.GetDayOfWeek(), row.electionNight ? 8 : 1) << row.name;
@@ -180,7 +201,7 @@ TEST(TurnDriverRoll, ASaturdayForcedDayEndsTheWeekInTheSameRun)
     }
 }
 
-TEST(TurnDriverRoll, AForcedDayBeforeSaturdayIsShownAtOnceWithoutASecondRoll)
+TEST(TurnDriverRoll, AForcedDayBeforeSaturdayIsShownAtOnceAndTheNextDayRolled)
 {
     const struct {
         const char* name;
@@ -198,18 +219,77 @@ TEST(TurnDriverRoll, AForcedDayBeforeSaturdayIsShownAtOnceWithoutASecondRoll)
         if (row.hospital)
             EventScript::HospitalCheck(f.Rnd, 0, 0);
         else
-            EventScript::FundRaising(f.Rnd, 9);
+            EventScript::FundRaising(f.Rnd, 3); // raises 300,000
+        // Wednesday's roll: at health 30 it begins with the hospital check.
+        if (row.hospital)
+            EventScript::HospitalCheck(f.Rnd, 5, 1);
+        EventScript::NoEvent(f.Rnd);
         f.WatchRedraws();
 
         f.t.Ui.UpdateCampaignScreen();
 
-        // No draw for Wednesday is scripted: the day's own redraw rolls nothing.
         EXPECT_TRUE(f.ScriptDone()) << row.name;
         EXPECT_EQ(f.Game.Clock.GetDayOfWeek(), 4) << row.name;
         // The notice's closing redraws Tuesday; the spent day is then shown.
         const QStringList calls{"UpdateCampaignScreen", row.notice, "UpdateCampaignScreen", "RedrawCampaignScreen"};
         EXPECT_EQ(f.t.Ui.Calls, calls) << row.name;
         EXPECT_EQ(f.t.Ui.Journal[2], row.journal) << row.name;
+    }
+}
+
+// The rolls after forced days are those of a redraw each, so neither a
+// broke candidate nor an ill one gets a day free of the checks; a whole week
+// of them runs as a loop, not one redraw nested in the next.
+TEST(TurnDriverRoll, ForcedDaysFollowEachOtherUntilTheWeekEnds)
+{
+    // Each hospital day gives 30 health, so its chance falls band by band
+    // (0 certain, then 1 in 5, 10 and 30); a forced fund raising drawing 9
+    // raises nothing.
+    const struct {
+        const char* name;
+        int health;
+        std::int32_t treasury;
+        std::array<int, 7> hospitalDraws; // none: forced fund raising
+        const char* journal;
+    } rows[] = {
+        {"broke: a forced fund raising a day", 500, 0, {}, "$ MUST! $  "},
+        {"ill and rich: a hospital day a day", 0, 5'000'000, {0, 5, 10, 10, 30, 30, 30}, "Hospital   "},
+    };
+    for (const auto& row : rows) {
+        WeekCycle f;
+        f.SetClock(1, Republican, 1);
+        f.Prepare(f.Republican(), 0, 50, row.health, row.treasury);
+        for (int i = 0; i < 7; ++i) {
+            if (row.health == 0)
+                EventScript::HospitalCheck(f.Rnd, row.hospitalDraws[static_cast<std::size_t>(i)], 2);
+            else
+                EventScript::FundRaising(f.Rnd, 9);
+        }
+        EventScript::NoEvent(f.Rnd); // the Democrat's first roll
+        int depth = 0, deepest = 0;
+        const auto redraw = f.t.Ui.Redraw;
+        f.t.Ui.Redraw = [&] {
+            deepest = std::max(deepest, ++depth);
+            redraw();
+            --depth;
+        };
+        std::array<QString, 7> weekShown;
+        f.t.Ui.OnCall = [&](const QString& call) {
+            if (call == "ShowWeekEnd")
+                weekShown = f.t.Ui.Journal;
+        };
+
+        f.t.Ui.UpdateCampaignScreen();
+
+        EXPECT_TRUE(f.ScriptDone()) << row.name;
+        std::array<QString, 7> expected;
+        expected.fill(row.journal);
+        EXPECT_EQ(weekShown, expected) << row.name;
+        EXPECT_EQ(f.t.Ui.Calls.count("RedrawCampaignScreen"), 7) << row.name;
+        EXPECT_EQ(f.Game.Clock.GetCandidateTurn(), Democrat) << row.name;
+        // The outer redraw, a notice's closing inside it, and the hand-over's
+        // activation inside that: no deeper, however many days were forced.
+        EXPECT_LE(deepest, 3) << row.name;
     }
 }
 
@@ -229,14 +309,18 @@ TEST(TurnDriverRoll, NoneWhileAnEventScreenIsUp)
 TEST(TurnDriverRoll, OpeningAndClosingADialogRollsAgain)
 {
     // Health 300 with 200,000 dollars: each return to the campaign screen is
-    // a forced fund raising that spends the day (a 9 raises nothing).
+    // a forced fund raising that spends the day; the 100,000 it raises lets
+    // the next day's roll pass, until the money is spent again.
     WeekCycle f;
     f.SetClock(1, Democrat, 3);
     f.Prepare(f.Democrat(), 0, 50, 300, 200'000);
-    EventScript::FundRaising(f.Rnd, 9);
-    EventScript::FundRaising(f.Rnd, 9);
+    EventScript::FundRaising(f.Rnd, 1);
+    EventScript::NoEvent(f.Rnd);
+    EventScript::FundRaising(f.Rnd, 1);
+    EventScript::NoEvent(f.Rnd);
 
     CampaignScreenActivate(f.Game);
+    f.Democrat().SetTreasury(150'000);
     CampaignScreenActivate(f.Game);
 
     EXPECT_TRUE(f.ScriptDone());

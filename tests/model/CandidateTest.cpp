@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -168,8 +169,25 @@ TEST(Candidate, DecreaseAndIncreaseHoldTheirRange)
          [](const clsCandidate& c) { return c.Health(); }, 500, [](clsCandidate& c) { c.SetHealth(480); }},
         {"Health_Increase past the 16-bit width", [](clsCandidate& c) { c.Health_Increase(70'000); },
          [](const clsCandidate& c) { return c.Health(); }, 500, [](clsCandidate& c) { c.SetHealth(480); }},
+        // A decrease has no cap and an increase no floor: amounts no caller
+        // passes go through, held only by the field's own width.
+        {"Health_Decrease by -100 at 450 (no cap)", [](clsCandidate& c) { c.Health_Decrease(-100); },
+         [](const clsCandidate& c) { return c.Health(); }, 550, [](clsCandidate& c) { c.SetHealth(450); }},
         {"Health_Decrease by the most negative amount", [](clsCandidate& c) { c.Health_Decrease(-32768); },
-         [](const clsCandidate& c) { return c.Health(); }, 500, [](clsCandidate& c) { c.SetHealth(10); }},
+         [](const clsCandidate& c) { return c.Health(); }, 32767, [](clsCandidate& c) { c.SetHealth(10); }},
+        {"Health_Increase by -100 at 50 (no floor)", [](clsCandidate& c) { c.Health_Increase(-100); },
+         [](const clsCandidate& c) { return c.Health(); }, -50, [](clsCandidate& c) { c.SetHealth(50); }},
+        {"Health_Increase by -70,000 at 10", [](clsCandidate& c) { c.Health_Increase(-70'000); },
+         [](const clsCandidate& c) { return c.Health(); }, -32768, [](clsCandidate& c) { c.SetHealth(10); }},
+        {"Treasury_Decrease by -1,000,000 at 4,500,000 (no cap)",
+         [](clsCandidate& c) { c.Treasury_Decrease(-1'000'000); }, [](const clsCandidate& c) { return c.Treasury(); },
+         5'500'000, [](clsCandidate& c) { c.SetTreasury(4'500'000); }},
+        {"Treasury_Increase by -300,000 at 100,000 (no floor)", [](clsCandidate& c) { c.Treasury_Increase(-300'000); },
+         [](const clsCandidate& c) { return c.Treasury(); }, -200'000, [](clsCandidate& c) { c.SetTreasury(100'000); }},
+        {"Treasury_Decrease by the most negative amount at the cap",
+         [](clsCandidate& c) { c.Treasury_Decrease(std::numeric_limits<std::int32_t>::min()); },
+         [](const clsCandidate& c) { return c.Treasury(); }, std::numeric_limits<std::int32_t>::max(),
+         [](clsCandidate& c) { c.SetTreasury(5'000'000); }},
         {"Treasury_Decrease 700,000 at 500,000", [](clsCandidate& c) { c.Treasury_Decrease(700'000); },
          [](const clsCandidate& c) { return c.Treasury(); }, 0, [](clsCandidate& c) { c.SetTreasury(500'000); }},
         {"Treasury_Increase 100,000 at the cap", [](clsCandidate& c) { c.Treasury_Increase(100'000); },

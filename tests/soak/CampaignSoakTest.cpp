@@ -114,6 +114,9 @@ private:
         const int day = Game.Clock.GetDayOfWeek();
         ASSERT_TRUE(day >= 1 && day <= 7) << "a player acts on day " << day;
         ASSERT_EQ(Game.CurrentCandidate, &Game.CandidateOfTurn(Game.Clock.GetCandidateTurn()));
+        // Every redraw rolled, the one after a forced day included, so no
+        // player is handed a day with the money that forces fund raising.
+        ASSERT_GT(Game.CurrentCandidate->Treasury(), LowTreasuryLimit) << "a day without its roll";
 
         const Action action = Choose();
         const int slot = Slot();

@@ -94,6 +94,17 @@ TEST_F(CampaignScreen, FirstActivationShowsTheRepublicansFirstSunday)
     EXPECT_LE(f.height(), 700);
 }
 
+// The largest window of the game fits a 1366 x 768 display with a taskbar:
+// at most about 720 pixels with a title bar of some 30.
+TEST_F(CampaignScreen, FitsADisplayWithATaskbar)
+{
+    StartCampaign();
+    const QSize size = Campaign().size();
+
+    EXPECT_LE(size.height(), 690);
+    EXPECT_LE(size.width(), 1366);
+}
+
 TEST_F(CampaignScreen, ButtonsFollowWhatTheCandidateCanPay)
 {
     StartCampaign();
@@ -295,10 +306,16 @@ TEST_F(CampaignScreen, ForcedDaysShowTheirNoticeModallyAndSpendTheDayAfterIt)
         std::int32_t treasuryAfter;
         QString treasuryShown;
     } cases[] = {
-        {"hospital stay", 0, 5'000'000, [](ScriptedRandomSource&) {}, "Hospital Stay", DayActionTexts::Hospital, 30,
-         4'500'000, "$4,500,000"},
+        // After the notice: the forced day's draws, then Wednesday's roll
+        // (at health 30 first the hospital check).
+        {"hospital stay", 0, 5'000'000,
+         [](ScriptedRandomSource& rnd) { rnd.ExpectReseed().ExpectOneTo(5, 1).ExpectReseed().ExpectOneTo(60, 1); },
+         "Hospital Stay", DayActionTexts::Hospital, 30, 4'500'000, "$4,500,000"},
         {"forced fund raising", 500, 100'000,
-         [](ScriptedRandomSource& rnd) { rnd.ExpectReseed().ExpectOneTo(9, 2).ExpectReseed().ExpectOneTo(10, 1); },
+         [](ScriptedRandomSource& rnd) {
+             rnd.ExpectReseed().ExpectOneTo(9, 2).ExpectReseed().ExpectOneTo(10, 1);
+             rnd.ExpectReseed().ExpectOneTo(60, 1);
+         },
          "Must Fund Raise", DayActionTexts::MustFundRaise, 490, 300'000, "$300,000"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -169,6 +170,17 @@ INSTANTIATE_TEST_SUITE_P(Results, WholeCount,
                                            WholeCountCase{"RepublicanWins", 238, "frmRepublicanCandidateWinsElection"},
                                            WholeCountCase{"TieGoesToTheSenate", 269, "frmSenatePicksPresidentElect"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The frames beside the map reach down as far as it does: no empty band
+// under the table.
+TEST_F(ElectionCountScreen, TheFramesBesideTheMapEndWithIt)
+{
+    frmElection& election = Screens().Load<frmElection>();
+    election.layout()->activate();
+
+    EXPECT_EQ(election.fraCandidateElectionStatus->geometry().bottom(), election.fraElectionMap->geometry().bottom());
+    EXPECT_EQ(election.fraElectionData->y(), election.fraElectionMap->y());
+}
 
 TEST_F(ElectionCountScreen, TheWinnerEntersTheChartOfTheLengthPlayed)
 {

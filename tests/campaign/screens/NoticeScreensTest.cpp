@@ -175,6 +175,26 @@ TEST_F(Notices, AnEventNoticeHoldsTheRollOffWhileItIsLoadedHoweverItCloses)
     }
 }
 
+// Enter closes each notice, as it does election night: OK is its default.
+TEST_F(Notices, EnterClosesEveryNotice)
+{
+    for (const char* name :
+         {"frmDemocratWinsDebate", "frmRepublicanWinsDebate", "frmHospitalStay", "frmMustFundRaise"}) {
+        SCOPED_TRACE(name);
+        Screens().Show(QString::fromLatin1(name));
+        Settle();
+        Screen& notice = Screens().Load(QString::fromLatin1(name));
+        QApplication::setActiveWindow(&notice);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&notice));
+        ASSERT_NE(notice.focusWidget(), nullptr);
+
+        QTest::keyClick(notice.focusWidget(), Qt::Key_Return);
+        Settle();
+
+        EXPECT_FALSE(Screens().IsLoaded(QString::fromLatin1(name)));
+    }
+}
+
 // The fade seen tick by tick, for each way the turn can pass.
 TEST_F(Notices, TheHandOverFadesOutThenInAndClosesItselfOnTheThirtiethTick)
 {

@@ -156,18 +156,21 @@ TEST_F(ChartScreen, ADamagedChartShowsWhatCanBeRead)
     EXPECT_EQ(charts.lblCandidatesName[1]->text(), QString());
 }
 
-class ClosingTheChartScreen : public ChartScreen, public ::testing::WithParamInterface<bool> {};
+// Its button, its close box, Escape and Enter close it; "&Ok" shares its
+// access key with "T&ournament Campaigns", so the keys are the sure way.
+struct ClosingWay {
+    const char* name;
+    void (*close)(frmPresidentElectCharts&);
+};
+
+class ClosingTheChartScreen : public ChartScreen, public ::testing::WithParamInterface<ClosingWay> {};
 
 TEST_P(ClosingTheChartScreen, ShowsTheTitleScreenWithoutAQuestion)
 {
-    const bool byButton = GetParam();
     frmPresidentElectCharts& charts = Open();
     QSignalSpy ended(&Screens(), &ScreenRegistry::AllScreensClosed);
 
-    if (byButton)
-        QTest::mouseClick(charts.cmdOk, Qt::LeftButton);
-    else
-        charts.close();
+    GetParam().close(charts);
     Settle();
 
     EXPECT_FALSE(Screens().IsLoaded<frmPresidentElectCharts>());
@@ -177,6 +180,21 @@ TEST_P(ClosingTheChartScreen, ShowsTheTitleScreenWithoutAQuestion)
     EXPECT_TRUE(S.T.Answerer.Asked.empty()) << "it asks nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(ByButtonOrWindow, ClosingTheChartScreen, ::testing::Bool());
+// A key goes to the control with the focus, here a length's option.
+void PressOnAnOption(frmPresidentElectCharts& charts, Qt::Key key)
+{
+    charts.optTournamentCampaigns->setFocus();
+    QTest::keyClick(charts.optTournamentCampaigns, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, ClosingTheChartScreen,
+    ::testing::Values(ClosingWay{"OkButton",
+                                 [](frmPresidentElectCharts& c) { QTest::mouseClick(c.cmdOk, Qt::LeftButton); }},
+                      ClosingWay{"Window", [](frmPresidentElectCharts& c) { c.close(); }},
+                      ClosingWay{"Escape", [](frmPresidentElectCharts& c) { PressOnAnOption(c, Qt::Key_Escape); }},
+                      ClosingWay{"Enter", [](frmPresidentElectCharts& c) { PressOnAnOption(c, Qt::Key_Return); }},
+                      ClosingWay{"KeypadEnter", [](frmPresidentElectCharts& c) { PressOnAnOption(c, Qt::Key_Enter); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

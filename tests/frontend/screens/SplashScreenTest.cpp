@@ -55,6 +55,25 @@ TEST_F(Splash, OffersNoWayForwardUntilItsFirstTickThenShowsTheButtonAndBothArrow
     EXPECT_EQ(frmSplash::Left(s.lblArrowGoingLeft), 5950);
 }
 
+// Measured from the window's inner top left, in pixels of 15 twips.
+TEST_F(Splash, TheButtonAndTheArrowsStandAtTheirPlacesInTheWindow)
+{
+    frmSplash& s = Shown();
+    s.tmrDelay_Timer();
+    const struct {
+        QWidget* control;
+        QRect place;
+    } rows[] = {
+        {s.cmdStartGame, QRect(144, 416, 129, 33)},
+        {s.lblArrowGoingRight, QRect(0, 416, 25, 33)},
+        {s.lblArrowGoingLeft, QRect(397, 416, 25, 33)},
+    };
+    for (const auto& row : rows) {
+        const QRect place(row.control->mapTo(&s, QPoint(0, 0)), row.control->size());
+        EXPECT_EQ(place, row.place) << row.control->objectName().toStdString();
+    }
+}
+
 TEST_F(Splash, TheTimerItselfOffersTheButton)
 {
     frmSplash& s = Shown();

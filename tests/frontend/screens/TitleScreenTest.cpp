@@ -67,7 +67,7 @@ TEST_F(TitleScreen, LoadsOnThePartialCampaignAndClearsTheCampaignInProgress)
 
 struct LengthCase {
     const char* Name;
-    int Row; // -1: nothing selected; -2: the list as it opens
+    int Row; // -1: nothing selected; -2: the list as it opens; -3: its item Ctrl+clicked off
     int TotalWeeks;
 };
 
@@ -82,6 +82,15 @@ TEST_P(BeginCampaign, StoresTheChosenWeeksAndOpensTheSetUpScreenWithoutAQuestion
         ChooseLength(title, c.Row);
     else if (c.Row == -1)
         title.lstCampaignLength->setCurrentRow(-1);
+    else if (c.Row == -3) {
+        // The player's Ctrl+click takes the selection off the item and leaves
+        // it the current one.
+        QListWidget* list = title.lstCampaignLength;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(2)).center());
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+        ASSERT_EQ(list->currentRow(), 2);
+    }
 
     QTest::mouseClick(title.cmdBeginCampaign, Qt::LeftButton);
     Settle();
@@ -98,8 +107,27 @@ INSTANTIATE_TEST_SUITE_P(EachLength, BeginCampaign,
                          ::testing::Values(LengthCase{"Sample", 0, 4}, LengthCase{"Test", 1, 9},
                                            LengthCase{"Partial", 2, 18}, LengthCase{"Semi", 3, 36},
                                            LengthCase{"FullLength", 4, 72}, LengthCase{"Tournament", 5, 250},
-                                           LengthCase{"AsItOpens", -2, 18}, LengthCase{"NoneSelectedKeeps", -1, 7}),
+                                           LengthCase{"AsItOpens", -2, 18}, LengthCase{"NoneSelectedKeeps", -1, 7},
+                                           LengthCase{"DeselectedByCtrlClickKeeps", -3, 7}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The second frame is taller than the first; below the first one's bottom
+// edge both frames show the same, so nothing there blinks.
+TEST_F(TitleScreen, NothingBelowTheFirstFrameBlinks)
+{
+    frmQORTitle& title = Open();
+    title.tmrFlag->stop();
+    QWidget* second = title.imgAlternateFlagImage;
+    const QRect foot(0, 400, second->width(), second->height() - 400);
+    ASSERT_GT(foot.height(), 0);
+
+    second->show();
+    const QImage withSecond = title.grab(foot.translated(second->pos())).toImage();
+    second->hide();
+    const QImage withFirst = title.grab(foot.translated(second->pos())).toImage();
+
+    EXPECT_EQ(withFirst, withSecond);
+}
 
 TEST_F(TitleScreen, TheFlagFramesAlternateFromTheSecondFrameShown)
 {

@@ -2,6 +2,8 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QStringList>
 #include <QTest>
@@ -124,6 +126,53 @@ TEST(ControlEventsChain, AnEventThatSetsAnotherControlRunsItsEventInsideItsOwn)
     bar->setValue(3);
 
     EXPECT_EQ(journal, (QStringList{"bar begins", "combo", "bar ends"}));
+}
+
+} // namespace
+
+namespace {
+
+// A drop-down list's click runs once for every choice: the program's, the
+// player's of another item (which Qt reports twice) and the player's of the
+// item shown (which changes nothing).
+TEST(ControlEventsChoose, EveryChoiceRunsTheClickOnce)
+{
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->addItems({"a", "b", "c"});
+    int clicks = 0;
+    OnChoose(combo, [&clicks] { ++clicks; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto chooseInTheList = [combo] {
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(clicks, 1) << "by the program";
+    QCoreApplication::processEvents();
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(clicks, 2) << "the player's arrow key";
+    QCoreApplication::processEvents();
+
+    chooseInTheList();
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(clicks, 3) << "the shown item chosen again";
+
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(clicks, 4) << "another item chosen in the list";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/TestGame.h"
 #include "tests/support/TestToolkit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -495,17 +498,99 @@ TEST_F(CandidateStatusScreen, StartCampaignOnTheUntouchedScreenStartsTwoGovernor
     }
 }
 
-TEST_F(CandidateStatusScreen, StartCampaignTakesTheFocusFromAnEmptyNameBoxFirst)
+// However START CAMPAIGN is pressed, an empty name box has its default name
+// before the campaign starts: the access key leaves the focus in the box.
+TEST_F(CandidateStatusScreen, StartCampaignRunsTheDefaultNameRuleFirstHoweverItIsPressed)
 {
-    frmCandidateStatus& s = ShowScreen();
-    TypeName(s.txtRepublicanCandidateName, QStringLiteral(" "));
+    const struct {
+        const char* way;
+        void (*press)(frmCandidateStatus&);
+    } ways[] = {
+        {"access key from the name box",
+         [](frmCandidateStatus& s) { QTest::keyClick(s.txtRepublicanCandidateName, Qt::Key_S, Qt::AltModifier); }},
+        {"mouse click", [](frmCandidateStatus& s) { QTest::mouseClick(s.cmdStartCampaign, Qt::LeftButton); }},
+        {"Enter on the focused button",
+         [](frmCandidateStatus& s) {
+             s.cmdStartCampaign->setFocus();
+             QTest::keyClick(s.cmdStartCampaign, Qt::Key_Return);
+         }},
+        {"Space on the focused button",
+         [](frmCandidateStatus& s) {
+             s.cmdStartCampaign->setFocus();
+             QTest::keyClick(s.cmdStartCampaign, Qt::Key_Space);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Started.reset();
+        frmCandidateStatus& s = ShowScreen();
+        TypeName(s.txtRepublicanCandidateName, QStringLiteral(" "));
+        ASSERT_EQ(QApplication::focusWidget(), s.txtRepublicanCandidateName);
 
-    QTest::mouseClick(s.cmdStartCampaign, Qt::LeftButton);
+        way.press(s);
+        // An access key clicks once its button has shown itself pressed.
+        QTest::qWaitFor([this] { return Started.has_value(); }, 1000);
+        Settle();
+
+        ASSERT_TRUE(Started.has_value());
+        EXPECT_EQ(Started->RepublicanName, QStringLiteral("Republican Candidate"));
+        EXPECT_EQ(Started->DemocratName, QStringLiteral("Your Name Here"));
+        if (Screens().IsLoaded(QStringLiteral("frmCampaign")))
+            Screens().Load(QStringLiteral("frmCampaign")).close();
+        Settle();
+    }
+}
+
+// The player's choice of the profession the box already shows applies its
+// preset again, as any choice does.
+TEST_F(CandidateStatusScreen, ChoosingTheShownProfessionAgainAppliesItsPreset)
+{
+    ShowScreen();
+    const Side side = SideOf(Party::Democratic);
+    ClickLeftArrow(side.Bars[0]);
+    ExpectPositions(side, {7, 0, 0, 3, 0}, 10, "6%");
+
+    // The list drops down on the shown item; Enter chooses it.
+    side.Profession->showPopup();
+    Settle();
+    QTest::keyClick(side.Profession->view(), Qt::Key_Return);
     Settle();
 
-    ASSERT_TRUE(Started.has_value());
-    EXPECT_EQ(Started->RepublicanName, QStringLiteral("Republican Candidate"));
-    EXPECT_EQ(Started->DemocratName, QStringLiteral("Your Name Here"));
+    EXPECT_EQ(side.Profession->currentText(), QStringLiteral("Gov."));
+    ExpectPositions(side, {8, 0, 0, 3, 0}, 11, "0%");
+}
+
+TEST_F(CandidateStatusScreen, NameBoxesShowTwentyLettersWholeAndEveryControlShowsTheFocus)
+{
+    frmCandidateStatus& s = ShowScreen();
+    for (QLineEdit* box : {s.txtDemocraticCandidateName, s.txtRepublicanCandidateName}) {
+        // What the box has room for inside its frame and margins.
+        const QStyleOptionFrame option = [box] {
+            QStyleOptionFrame o;
+            o.initFrom(box);
+            o.rect = box->rect();
+            o.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, box);
+            return o;
+        }();
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+        for (const QString& name : {QStringLiteral("Democratic Candidate"), QString(20, QLatin1Char('W'))})
+            EXPECT_GE(room, box->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+    }
+
+    // Whatever control takes the focus, the control and what is around it
+    // look different for it.
+    QWidget* controls[] = {s.cboDemocraticCandidateProfession, s.hsbDemocraticUnemployment, s.hsbDemocraticEducation,
+                           s.cboRepublicanCandidateProfession, s.hsbRepublicanDrugWar};
+    for (QWidget* control : controls) {
+        s.cmdStartCampaign->setFocus();
+        Settle();
+        QWidget* around = control->parentWidget();
+        const QImage before = around->grab().toImage();
+        control->setFocus();
+        Settle();
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_NE(around->grab().toImage(), before) << control->objectName().toStdString();
+    }
 }
 
 TEST_F(CandidateStatusScreen, NoToTheQuitQuestionKeepsEverythingAsEntered)
@@ -648,7 +733,7 @@ TEST_F(CandidateStatusScreen, SmokeShowsEveryControlWithItsTextsAndColours)
         EXPECT_FALSE(label->autoFillBackground()) << row.Text;
     }
     for (QLabel* letter : {s.lblQ, s.lblO, s.lblR, s.lblTheTitle, s.lblBallotrixTitle, s.lblGameTitle}) {
-        EXPECT_EQ(letter->font().family(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(letter->font().family(), QStringLiteral("Times New Roman"));
         EXPECT_TRUE(letter->font().bold());
         EXPECT_EQ(letter->font().pointSize(), letter->text().size() == 1 ? 24 : 12);
     }
