@@ -1,5 +1,7 @@
 #include "frontend/screens/frmShowSubScreens.h"
 
+#include "campaign/screens/ScreenLook.h"
+
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/Toolkit.h"
 
@@ -36,6 +38,7 @@ frmShowSubScreens::frmShowSubScreens(Toolkit& tools)
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), QStringLiteral("cmdOk")))
 {
     setWindowTitle(QStringLiteral("Show Sub Screens"));
+    ScreenLook::UseGameLook(*this);
     LayOut();
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
 }
