@@ -647,22 +647,22 @@ TEST_F(WholeGame, TheWholeRoadFromTheSplashThroughEveryActionAndEventToTheChartA
     CompareCandidates();
     Campaigning();
 
-    // The hand-over: the Democrat's first week, a secret offer of money
-    // granted on Sunday, the offer of a national debate on Monday.
+    // The hand-over: the Democrat's first week, the offer of a national
+    // debate on Sunday, a secret offer of money granted on Monday.
     ExpectNewWeek(QStringLiteral("D1"));
     EXPECT_EQ(Game.CurrentCandidate, &d);
-    Rnd.SteerNextEventRoll(MoneyOfferGranted);
-    FundRaising();
-    EXPECT_EQ(Events.Seen, QStringList{"Discrete Opportunity"});
-    EXPECT_EQ(d.Treasury(), clsCandidate::MaximumTreasury);
     const std::int32_t opponentTreasury = r.Treasury();
     const std::int16_t opponentHealth = r.Health();
     Rnd.SteerNextEventRoll(NationalDebate);
-    Campaigning();
-    EXPECT_EQ(Events.Seen, (QStringList{"Discrete Opportunity", "National Debate Opportunity"}));
+    FundRaising();
+    EXPECT_EQ(Events.Seen, QStringList{"National Debate Opportunity"});
     // Both candidates pay for the debate, the one whose week it is not too.
     EXPECT_EQ(r.Treasury(), opponentTreasury - NationalDebateCost);
     EXPECT_EQ(r.Health(), opponentHealth - NationalDebateHealthCost);
+    Rnd.SteerNextEventRoll(MoneyOfferGranted);
+    Campaigning();
+    EXPECT_EQ(Events.Seen, (QStringList{"National Debate Opportunity", "Discrete Opportunity"}));
+    EXPECT_EQ(d.Treasury(), clsCandidate::MaximumTreasury) << "less a debate and a campaign, then refreshed";
 
     // Tuesday: a save into slot 3, two more days, and the save loaded back.
     const Kept saved = SaveInto(3);
