@@ -1,13 +1,14 @@
 // Whole games played on the real screens, wired as main() wires them: every
 // screen registered, the real screen port, the first screen shown. Only the
 // services differ: scripted message boxes, instant pauses, a temporary program
-// folder and a seeded random source.
+// folder and a seeded random source, steered where a game needs an event.
 
 #include "app/AllScreens.h"
 #include "campaign/CampaignConstants.h"
 #include "campaign/EventRoll.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
+#include "campaign/SlanderArticle.h"
 #include "campaign/Travel.h"
 #include "campaign/modCampaignSubRoutines.h"
 #include "campaign/screens/ElectionResultScreen.h"
@@ -64,8 +65,9 @@ constexpr int WaitLimitMs = 20'000;
 
 // Steered draws, {range, value}, by what they decide.
 using Draws = std::vector<std::pair<int, int>>;
-// A slander article, topic 5: 30 points of unpopularity.
-const Draws LiberalSlander{{60, 8}, {4, 3}, {7, 5}};
+// A slander article on topic 5, a liberal speaking as a conservative.
+constexpr int LiberalSlanderTopic = 5;
+const Draws LiberalSlander{{60, 8}, {4, 3}, {7, LiberalSlanderTopic}};
 // The secret offer of a full treasury, accepted, then granted or exposed.
 const Draws MoneyOfferGranted{{60, 15}, {2, 2}, {5, 1}, {5, 2}};
 const Draws MoneyOfferBusted{{60, 15}, {2, 2}, {5, 1}, {5, 1}};
@@ -278,6 +280,7 @@ protected:
         return QTest::qWaitFor([this] { return Ended.count() > 0; }, WaitLimitMs);
     }
 
+    // The chart of four-week campaigns.
     QString ChartFile() const { return QDir(T.Folder.path()).filePath(QStringLiteral("QORCHRTA.QOR")); }
 
     // The day's journal line as the campaign screen shows it.
@@ -626,12 +629,13 @@ TEST_F(WholeGame, TheWholeRoadFromTheSplashThroughEveryActionAndEventToTheChartA
     SetUpCandidates();
     ExpectNewWeek(QStringLiteral("R1"));
 
-    // The Republican's first week: every action once, a slander article on
-    // Sunday, the research screens before Saturday.
+    // The Republican's first week: every action but travel, a slander
+    // article on Sunday, the research screens before Saturday.
     Rnd.SteerNextEventRoll(LiberalSlander);
     Campaigning();
     ASSERT_EQ(seen("Slander Article"), 1);
-    EXPECT_EQ(r.Unpopularity(), UnpopularityAtNotice.value(QStringLiteral("Slander Article")) + 30);
+    EXPECT_EQ(r.Unpopularity(), UnpopularityAtNotice.value(QStringLiteral("Slander Article")) +
+                                    SlanderTopics[LiberalSlanderTopic - 1].UnpopularityIncrease);
     // Debates while both candidates are still in Washington D.C.; a fund
     // raising that brings nothing, so his money runs out within his next week.
     Debating();
@@ -682,6 +686,7 @@ TEST_F(WholeGame, TheWholeRoadFromTheSplashThroughEveryActionAndEventToTheChartA
     EXPECT_EQ(T.Answerer.Asked[0].Text, QStringLiteral("Load over the Campaign that is taking place?"));
     EXPECT_EQ(Game.LastLoadedSlot, 3);
     EXPECT_EQ(WeekShown(Campaign()), QStringLiteral("D1"));
+    EXPECT_EQ(Game.CurrentCandidate, &d);
     EXPECT_EQ(Campaign().lblDayOfWeek->text().trimmed(), QStringLiteral("Tuesday"));
     TravelTo(QStringLiteral("Texas"));
     while (WeekShown(Campaign()) == QStringLiteral("D1"))
@@ -702,8 +707,8 @@ TEST_F(WholeGame, TheWholeRoadFromTheSplashThroughEveryActionAndEventToTheChartA
     EXPECT_GT(r.Treasury(), LowTreasuryLimit);
     RestOutTheWeek();
 
-    // The Democrat campaigns his health down into a hospital stay, over his
-    // second week into his third.
+    // The Democrat fund raises through his second week, and in his third
+    // campaigns his health down into a hospital stay.
     ExpectNewWeek(QStringLiteral("D2"));
     while (WeekShown(Campaign()) == QStringLiteral("D2"))
         FundRaising();
