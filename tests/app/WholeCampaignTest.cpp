@@ -681,6 +681,7 @@ TEST_F(WholeGame, TheWholeRoadFromTheSplashThroughEveryActionAndEventToTheChartA
     Campaigning();
     ASSERT_NE(KeptNow(), saved);
     EXPECT_EQ(LoadFrom(3), saved);
+    const std::size_t firstDayAfterLoad = DaysShown.size();
     EXPECT_EQ(KeptNow(), saved) << "the quiet roll after the load changes nothing";
     ASSERT_EQ(T.Answerer.Asked.size(), 1U);
     EXPECT_EQ(T.Answerer.Asked[0].Text, QStringLiteral("Load over the Campaign that is taking place?"));
@@ -748,6 +749,9 @@ TEST_F(WholeGame, TheWholeRoadFromTheSplashThroughEveryActionAndEventToTheChartA
         const DayShown& day = DaysShown[i];
         SCOPED_TRACE(testing::Message() << "click " << i << ", " << day.Week.toStdString());
         EXPECT_EQ(day.DayLabel.trimmed(), QLatin1String(DayNames[day.Day - 1]));
+        if (i > 0 && i != firstDayAfterLoad && DaysShown[i - 1].Week == day.Week) {
+            EXPECT_GT(day.Day, DaysShown[i - 1].Day) << "days go forward within a week";
+        }
     }
     ASSERT_FALSE(Screens().IsLoaded<frmCampaign>()) << "the campaign screen closes on election night";
     EXPECT_EQ(Game.Clock.GetWeekNumber(), WeeksPlayed);
