@@ -21,13 +21,16 @@ public:
 
     // The captions of the notices closed, in order.
     QStringList Seen;
+    // The classes of the screens with an OK button that are not notices, which
+    // the test plays itself (the travel and research screens).
+    QStringList LeaveAlone;
 
 private:
     void CloseModalNotice()
     {
         QWidget* notice = QApplication::activeModalWidget();
         auto* ok = notice ? notice->findChild<QPushButton*>(QStringLiteral("cmdOk")) : nullptr;
-        if (!ok || !ok->isVisible())
+        if (!ok || !ok->isVisible() || LeaveAlone.contains(QLatin1String(notice->metaObject()->className())))
             return;
         Seen << notice->windowTitle();
         if (m_whileShown)
