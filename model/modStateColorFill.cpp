@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <vector>
 
 // Seeds and the extents of their regions, in pixels of the 300 x 190 map.
@@ -68,34 +68,7 @@ const std::array<StateFillSeedRow, StateCount> StateFillSeeds{{
 namespace {
 
 constexpr QRgb RgbMask = 0x00FFFFFF;
-
-// Which pixels a fill has reached. A state covers a few hundred pixels of the
-// 57,000, so rows are cleared only when the fill first touches them rather than
-// zeroing the whole map for every state.
-class VisitedPixels {
-public:
-    VisitedPixels(int width, int height)
-        : m_width(width), m_cells(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) *
-                                                                                 static_cast<std::size_t>(height))),
-          m_rowCleared(static_cast<std::size_t>(height), false)
-    {
-    }
-
-    std::uint8_t* Row(int y)
-    {
-        std::uint8_t* row = m_cells.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
-        if (!m_rowCleared[static_cast<std::size_t>(y)]) {
-            std::memset(row, 0, static_cast<std::size_t>(m_width));
-            m_rowCleared[static_cast<std::size_t>(y)] = true;
-        }
-        return row;
-    }
-
-private:
-    int m_width;
-    std::unique_ptr<std::uint8_t[]> m_cells;
-    std::vector<bool> m_rowCleared;
-};
+constexpr QRgb OpaqueAlpha = 0xFF000000;
 
 // The picture's pixels, detached once, with their row stride.
 struct PixelRows {
@@ -107,17 +80,37 @@ struct PixelRows {
     QRgb* Row(int y) const { return Pixels + static_cast<qsizetype>(y) * Stride; }
 };
 
+// The pixels a fill has painted, as a rectangle, so their marks can be taken
+// off afterwards.
+struct PaintedArea {
+    int Left = std::numeric_limits<int>::max();
+    int Right = -1;
+    int Top = std::numeric_limits<int>::max();
+    int Bottom = -1;
+
+    void Add(int left, int right, int y)
+    {
+        Left = std::min(Left, left);
+        Right = std::max(Right, right);
+        Top = std::min(Top, y);
+        Bottom = std::max(Bottom, y);
+    }
+};
+
 // Span fill: each popped point grows into the longest run of its row that is
-// not border and not yet visited; the rows above and below are scanned over
-// that run only, which keeps the spread to the four orthogonal neighbours. The
-// visited map (rather than "already in the fill colour") lets a fill cross
-// pixels that happen to hold the fill colour already.
-void FillRegion(const PixelRows& picture, int seedX, int seedY, QRgb fill, VisitedPixels& visited,
+// not border and not yet painted by this fill; the rows above and below are
+// scanned over that run only, which keeps the spread to the four orthogonal
+// neighbours. RGB32 keeps its top byte at 0xFF and shows none of it, so a
+// pixel painted here carries a top byte of 0 until the fill ends: that mark
+// (rather than "already in the fill colour") lets a fill cross pixels that
+// happen to hold the fill colour already, with no visited map to allocate.
+void FillRegion(const PixelRows& picture, int seedX, int seedY, QRgb markedFill, PaintedArea& painted,
                 std::vector<QPoint>& pending)
 {
     constexpr QRgb border = StateBorderColor & RgbMask;
-    const auto open = [](const QRgb* row, const std::uint8_t* seen, int x) {
-        return !seen[x] && (row[x] & RgbMask) != border;
+    const auto open = [](const QRgb* row, int x) {
+        const QRgb pixel = row[x];
+        return (pixel & OpaqueAlpha) != 0 && (pixel & RgbMask) != border;
     };
 
     pending.assign(1, QPoint(seedX, seedY));
@@ -126,25 +119,23 @@ void FillRegion(const PixelRows& picture, int seedX, int seedY, QRgb fill, Visit
         pending.pop_back();
         const int y = p.y();
         QRgb* row = picture.Row(y);
-        std::uint8_t* seen = visited.Row(y);
-        if (!open(row, seen, p.x()))
+        if (!open(row, p.x()))
             continue;
         int left = p.x();
-        while (left > 0 && open(row, seen, left - 1))
+        while (left > 0 && open(row, left - 1))
             --left;
         int right = p.x();
-        while (right + 1 < picture.Width && open(row, seen, right + 1))
+        while (right + 1 < picture.Width && open(row, right + 1))
             ++right;
-        std::fill(row + left, row + right + 1, fill);
-        std::memset(seen + left, 1, static_cast<std::size_t>(right - left + 1));
+        std::fill(row + left, row + right + 1, markedFill);
+        painted.Add(left, right, y);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= picture.Height)
                 continue;
             const QRgb* next = picture.Row(ny);
-            const std::uint8_t* nextSeen = visited.Row(ny);
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
-                const bool isOpen = open(next, nextSeen, x);
+                const bool isOpen = open(next, x);
                 if (isOpen && !inRun)
                     pending.emplace_back(x, ny);
                 inRun = isOpen;
@@ -162,19 +153,25 @@ void StateColorFill(QImage& picture, int stateIndex, QRgb fillColor)
     if (picture.format() != QImage::Format_RGB32)
         picture.convertTo(QImage::Format_RGB32);
 
-    const QRgb fill = fillColor | 0xFF000000; // RGB32 keeps its unused byte at 0xFF
+    const QRgb markedFill = fillColor & RgbMask;
     const StateFillSeedRow& row = StateFillSeeds[static_cast<std::size_t>(stateIndex)];
     // bits() detaches a shared picture once; every row is then reached from it.
     const PixelRows pixels{reinterpret_cast<QRgb*>(picture.bits()),
                            picture.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), picture.width(),
                            picture.height()};
-    VisitedPixels visited(picture.width(), picture.height());
+    PaintedArea painted;
     std::vector<QPoint> pending;
     pending.reserve(64);
     for (int i = 0; i < row.Count; ++i) {
         const StateFillSeed& seed = row.Seeds[static_cast<std::size_t>(i)];
         if (picture.rect().contains(seed.X, seed.Y))
-            FillRegion(pixels, seed.X, seed.Y, fill, visited, pending);
+            FillRegion(pixels, seed.X, seed.Y, markedFill, painted, pending);
+    }
+    // Every painted pixel lies in the area: give them their top byte back.
+    for (int y = painted.Top; y <= painted.Bottom; ++y) {
+        QRgb* line = pixels.Row(y);
+        for (int x = painted.Left; x <= painted.Right; ++x)
+            line[x] |= OpaqueAlpha;
     }
 }
 

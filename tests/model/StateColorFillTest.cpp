@@ -79,6 +79,23 @@ TEST_F(StateColorFillTest, RepaintingInAnotherColourLeavesOnlyTheLastOne)
     }
 }
 
+// The fill marks what it has painted in the pixels' unused top byte while it
+// runs; none of those marks may stay behind, whatever was painted before.
+TEST_F(StateColorFillTest, LeavesEveryPixelsTopByteAsRgb32WantsIt)
+{
+    QImage map = Blank;
+    for (const QRgb colour : {Red, Blue, Red}) {
+        for (int state = 0; state < StateCount; ++state)
+            StateColorFill(map, state, colour);
+    }
+    for (int y = 0; y < MapHeight; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(map.constScanLine(y));
+        for (int x = 0; x < MapWidth; ++x)
+            ASSERT_EQ(qAlpha(line[x]), 255) << x << ", " << y;
+    }
+    EXPECT_EQ(map.pixel(StateFillSeeds[TexasIndex].Seeds[0].X, StateFillSeeds[TexasIndex].Seeds[0].Y), Red);
+}
+
 TEST_F(StateColorFillTest, AnIndexWithoutARowPaintsNothing)
 {
     for (const int index : {51, 255, -1}) {
