@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <limits>
+#include <memory>
 
 namespace {
 constexpr char Quote = '"';
@@ -202,22 +203,34 @@ DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes)
 
 DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path))};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {file.errorString()};
-    // Every file of the game fits in QSaveFile's buffer, and commit() does not
-    // report a failure to write that buffer out (Qt 6.4): it would put an
-    // empty file in place. So the buffer is flushed and checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {why};
+    return WriteDataFiles({{path, bytes}});
+}
+
+DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files)
+{
+    for (const DataFileContents& contents : files) {
+        const QFileInfo existing(contents.Path);
+        if (existing.exists() && !existing.isFile())
+            return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(contents.Path))};
     }
-    if (!file.commit())
-        return {file.errorString()};
+    // A save file not committed is thrown away with its object, so every
+    // early return below leaves the old files as they were.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const DataFileContents& contents : files) {
+        auto& file = *written.emplace_back(std::make_unique<QSaveFile>(contents.Path));
+        if (!file.open(QIODevice::WriteOnly))
+            return {file.errorString()};
+        // Every file of the game fits in QSaveFile's buffer, and commit() does
+        // not report a failure to write that buffer out (Qt 6.4): it would put
+        // an empty file in place. So the buffer is flushed and checked first.
+        if (file.write(contents.Bytes) != contents.Bytes.size() || !file.flush() ||
+            file.error() != QFileDevice::NoError)
+            return {file.errorString()};
+    }
+    for (const std::unique_ptr<QSaveFile>& file : written) {
+        if (!file->commit())
+            return {file->errorString()};
+    }
     return {};
 }
 

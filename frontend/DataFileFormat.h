@@ -4,8 +4,10 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The line format every data file of the game shares: one line per write, its
 // items separated by commas; strings between double quotes and taken as they
@@ -105,6 +107,15 @@ struct [[nodiscard]] DataFileWriteResult {
 // file in its place) the file that was there stays as it was and the result
 // says why.
 DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes);
+
+// Files that belong together, written all or none: each is written out and
+// checked beside its old file first, and only when every one has been are
+// they put in place, in the order given.
+struct DataFileContents {
+    QString Path;
+    QByteArray Bytes;
+};
+DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files);
 
 // Keeps a copy of bytes read from path beside it, under the first name of
 // path.bak, path.bak2, path.bak3, ... that is free, so no earlier copy is

@@ -4,8 +4,6 @@
 #include "frontend/DataFileFormat.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -49,28 +47,20 @@ DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, 
     const QString indexPath = SavedCampaignIndexPath(programFolder);
     if (ReadDataFile(indexPath, SavedFileReadLimit).Status == DataFileReadStatus::Unreadable)
         return {QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(indexPath))};
-    const QString slotPath = SavedCampaignPath(programFolder, slot);
-    const DataFileRead previousFile = ReadDataFile(slotPath, SavedFileReadLimit);
     const std::uint8_t previousSlot = game.LastSavedSlot;
-    const SlotCaptions previousCaptions = index[slot];
     game.LastSavedSlot = slot;
-    const DataFileWriteResult saved = WriteDataFile(slotPath, WriteSavedCampaign(CaptureSavedCampaign(game, journal)));
+    const QByteArray slotFile = WriteSavedCampaign(CaptureSavedCampaign(game, journal));
+    SavedCampaignIndex listed = index;
+    listed[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
+                    DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};
+    // Both or neither: a slot file the list does not name would show under
+    // the old captions.
+    const DataFileWriteResult saved = WriteDataFiles(
+        {{SavedCampaignPath(programFolder, slot), slotFile}, {indexPath, WriteSavedCampaignIndex(listed)}});
     if (!saved) {
         game.LastSavedSlot = previousSlot;
         return saved;
     }
-    index[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
-                   DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};
-    const DataFileWriteResult listed = WriteDataFile(indexPath, WriteSavedCampaignIndex(index));
-    if (listed)
-        return listed;
-    // A slot file the list does not name would show under the old captions:
-    // the slot goes back to what it held.
-    if (previousFile.Status == DataFileReadStatus::Read)
-        (void)WriteDataFile(slotPath, previousFile.Bytes);
-    else
-        QFile::remove(slotPath);
-    game.LastSavedSlot = previousSlot;
-    index[slot] = previousCaptions;
-    return listed;
+    index = listed;
+    return saved;
 }

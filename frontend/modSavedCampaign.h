@@ -27,9 +27,9 @@ std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std
 
 // Saves the running campaign into slot: LastSavedSlot becomes the slot, the
 // slot file is written whole, the slot's captions in index are replaced and
-// the list is written whole from index. Both writes are atomic. When either
-// cannot be written, or the list is there but cannot be read, nothing changes
-// (not LastSavedSlot, not index, and a slot file already written goes back to
-// what it was) and the result says why, for the dialog to tell the player.
+// the list is written whole from index. The two files are written together,
+// all or none: when either cannot be written, or the list is there but cannot
+// be read, nothing changes (not LastSavedSlot, not index, not a file) and the
+// result says why, for the dialog to tell the player.
 DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
                                  std::uint8_t slot, SavedCampaignIndex& index);
