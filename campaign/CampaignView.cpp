@@ -118,7 +118,7 @@ CampaignView ComputeCampaignView(GameState& game)
         clock.GetWeekNumber() > clock.GetTotalWeeks() ? QStringLiteral("*") : QString::number(clock.GetWeekNumber());
     v.TotalWeeks = QString::number(clock.GetTotalWeeks());
 
-    v.Caption = QStringLiteral("QOR: ") + candidate.Profession() + QLatin1Char(' ') + candidate.Name();
+    v.Caption = QStringLiteral("QOR: ") + candidate.TitledName();
     if (turn == 0)
         v.Caption += QStringLiteral(", Democrat");
     else if (turn == 1)

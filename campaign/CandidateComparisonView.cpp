@@ -9,7 +9,7 @@ namespace {
 CandidateComparisonColumn ColumnOf(const clsCandidate& candidate, const StateTable& states, const QString& party)
 {
     CandidateComparisonColumn c;
-    c.Name = candidate.Profession() + QLatin1Char(' ') + candidate.Name();
+    c.Name = candidate.TitledName();
     c.PoliticalParty = party;
     c.Location = states.GetStateName(candidate.ResidingState());
     c.ElectoralVotes = QString::number(candidate.ElectoralVotes());

@@ -32,12 +32,6 @@ int HospitalDrawFor(std::int16_t health)
     return 0;
 }
 
-int Draw(GameState& game, int n)
-{
-    game.Random().Reseed();
-    return game.Random().OneTo(n);
-}
-
 bool CanPayNationalDebate(const clsCandidate& candidate)
 {
     return candidate.Treasury() >= NationalDebateCost && candidate.Health() >= NationalDebateHealthCost;
@@ -67,9 +61,9 @@ void CheckForRandomEvents(GameState& game)
     }
 
     UiPort& ui = game.Ui();
-    int r = Draw(game, EventDraw);
+    int r = ReseedAndDraw(game.Random(), EventDraw);
     if (r == NationalDebateEvent) {
-        r = Draw(game, NationalDebateDraw);
+        r = ReseedAndDraw(game.Random(), NationalDebateDraw);
         if (r == EventValue) {
             const clsCandidate& opponent =
                 game.Clock.GetCandidateTurn() == 0 ? game.RepublicanCandidate : game.DemocraticCandidate;
@@ -80,12 +74,12 @@ void CheckForRandomEvents(GameState& game)
     // The second draws above replace r and never give 8 or 15, so one roll
     // opens one event screen at most.
     if (r == SlanderEvent) {
-        r = Draw(game, SlanderDraw);
+        r = ReseedAndDraw(game.Random(), SlanderDraw);
         if (r == SlanderValue)
             ui.ShowSlanderArticle();
     }
     if (r == DiscreteEvent) {
-        if (Draw(game, DiscreteDraw) == EventValue)
+        if (ReseedAndDraw(game.Random(), DiscreteDraw) == EventValue)
             ui.ShowDiscreteOpportunity();
     }
 }

@@ -3,6 +3,7 @@
 #include "campaign/CampaignConstants.h"
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
+#include "campaign/StateDefections.h"
 #include "campaign/modTravelFormSubRoutines.h"
 
 #include <cmath>
@@ -28,14 +29,12 @@ void MakeTrip(GameState& game, std::uint8_t destination, std::int32_t fare)
     game.Clock.SetLastDayAction(DayActionTexts::Travel);
     game.Clock.IncrementDayOfWeek();
 
-    const QString party = game.Clock.GetCandidateTurn() == 0 ? PartyDemocratic : PartyRepublican;
+    const QString party = PartiesOfTurn(game).Own;
     const int state = candidate.ResidingState();
     // The state's present support is not looked at: a state already won is
     // won again, with the lower unpopularity that goes with it.
     if (game.States.GetStatePoliticalTendency(state) == party) {
-        RandomSource& random = game.Random();
-        random.Reseed();
-        if (random.OneTo(TravelTendencyDraw) == TravelTendencyWin) {
+        if (ReseedAndDraw(game.Random(), TravelTendencyDraw) == TravelTendencyWin) {
             candidate.Unpopularity_Decrease(UnpopularityStep);
             game.States.SetStateCurrentlySupporting(state, party);
         }

@@ -9,8 +9,7 @@ bool AddElectionWinnerToChart(const GameState& game, const QString& programFolde
     if (!democrat && winner != ElectionResult::RepublicanCandidateWins)
         return true;
     const clsCandidate& c = democrat ? game.DemocraticCandidate : game.RepublicanCandidate;
-    return AddPresidentElectToChart(programFolder, game.Clock.GetTotalWeeks(),
-                                    c.Profession() + QLatin1Char(' ') + c.Name(),
+    return AddPresidentElectToChart(programFolder, game.Clock.GetTotalWeeks(), c.TitledName(),
                                     democrat ? PartyDemocratic : PartyRepublican, c.ElectoralVotes(), c.PopularVotes(),
                                     c.StatesCarriedInElection());
 }

@@ -4,6 +4,7 @@
 #include "campaign/GameState.h"
 #include "frontend/CampaignLength.h"
 #include "frontend/DataFileFormat.h"
+#include "model/FixedText.h"
 #include "model/ProfessionPresets.h"
 
 #include <QList>
@@ -124,9 +125,8 @@ bool IsJournalText(const QString& text)
     const QString* const texts[] = {
         &DayActionTexts::Speech, &DayActionTexts::Debate, &DayActionTexts::FundRaise, &DayActionTexts::PublicService,
         &DayActionTexts::Rest,   &DayActionTexts::Travel, &DayActionTexts::Hospital,  &DayActionTexts::MustFundRaise};
-    return std::any_of(std::begin(texts), std::end(texts), [&](const QString* dayText) {
-        return text == dayText->leftJustified(LastDayActionWidth, QLatin1Char(' '));
-    });
+    return std::any_of(std::begin(texts), std::end(texts),
+                       [&](const QString* dayText) { return text == FixedWidth(*dayText, LastDayActionWidth); });
 }
 
 // Only what a running campaign can hold, so that nothing loaded leads the

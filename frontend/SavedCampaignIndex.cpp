@@ -7,8 +7,7 @@
 
 QString CampaignCaption(const clsCandidate& democratic, const clsCandidate& republican)
 {
-    return democratic.Profession() + QLatin1Char(' ') + democratic.Name() + QStringLiteral(" (D) vs. ") +
-           republican.Profession() + QLatin1Char(' ') + republican.Name() + QStringLiteral(" (R)");
+    return democratic.TitledName() + QStringLiteral(" (D) vs. ") + republican.TitledName() + QStringLiteral(" (R)");
 }
 
 QString DurationCaption(std::uint8_t WeekNumber, std::uint8_t TotalWeeks)

@@ -35,6 +35,8 @@ public:
     std::uint8_t NationalDebt() const { return m_NationalDebt; }
     std::int32_t PopularVotes() const { return m_PopularVotes; }
     const QString& Profession() const { return m_Profession; }
+    // "Gen. John Doe", as the screens and files name him.
+    QString TitledName() const { return Profession() + QLatin1Char(' ') + Name(); }
     std::uint8_t ResidingState() const { return m_ResidingState; }
     std::uint8_t StatesCarriedInElection() const { return m_StatesCarriedInElection; }
     std::uint8_t Taxes() const { return m_Taxes; }

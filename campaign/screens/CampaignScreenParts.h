@@ -22,7 +22,5 @@ QLabel* Value(QWidget* parent, const QString& name);
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& title);
 QWidget* FrameBody(QGroupBox* frame);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption);
-// The name of an element of a control array: "lblStateTitle(3)".
-QString Indexed(const char* name, int index);
 
 } // namespace CampaignScreenParts

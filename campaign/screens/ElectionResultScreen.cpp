@@ -105,7 +105,7 @@ void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
 {
     const clsCandidate& c =
         winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate : m_game.RepublicanCandidate;
-    m_line->setText(c.Profession() + QLatin1Char(' ') + c.Name() + QStringLiteral(" is our new President-Elect"));
+    m_line->setText(c.TitledName() + QStringLiteral(" is our new President-Elect"));
     FillResultTable();
     m_recordLost = !m_records.AddWinner(m_game, winner);
 }

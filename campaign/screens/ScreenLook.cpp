@@ -6,10 +6,10 @@
 
 namespace ScreenLook {
 
-void UseGameLook(QWidget& window)
+void UseGameLook(QWidget& window, int points)
 {
     SetWindowColors(window, CampaignBackground, ValueText);
-    window.setFont(SerifFont(GameLookPoints));
+    window.setFont(SerifFont(points));
 }
 
 void SetWindowColors(QWidget& window, QRgb background, QRgb text)

@@ -23,7 +23,7 @@ using ::SerifFont;
 
 // The game's look on a whole window: the dark background, light text and the
 // serif face; controls given colours of their own keep them.
-void UseGameLook(QWidget& window);
+void UseGameLook(QWidget& window, int points = GameLookPoints);
 
 // A window's background and its default text colour.
 void SetWindowColors(QWidget& window, QRgb background, QRgb text);

@@ -52,6 +52,11 @@ MapParts NewMapFrame(QWidget* parent, const QString& frameName, const QString& t
 
 void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks)
 {
+    PaintMap(map, emptyMap, std::span<const MapMark>(marks.begin(), marks.size()));
+}
+
+void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks)
+{
     map.CopyPictureFrom(emptyMap);
     map.SetForeColor(StateBorderColor);
     map.SetFillStyle(PictureBox::FillStyle::Solid);

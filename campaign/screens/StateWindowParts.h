@@ -3,6 +3,7 @@
 #include <QRgb>
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 class PictureBox;
 class QGroupBox;
@@ -36,6 +37,7 @@ struct MapMark {
 };
 // The blank map copied into `map`, then each mark filled in its turn, inside
 // the state outlines.
+void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks);
 void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks);
 
 // The window's three columns: the list, the middle (its map and what goes

@@ -9,15 +9,13 @@
 #include "campaign/UiPort.h"
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
+#include "campaign/screens/StateWindowParts.h"
 #include "campaign/screens/frmSelectResearchArea.h"
 #include "campaign/screens/frmTravel.h"
 #include "frontend/toolkit/Controls.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "frontend/toolkit/PictureBox.h"
 #include "frontend/toolkit/Toolkit.h"
-#include "model/PartyColors.h"
-#include "model/StateFixedData.h"
-#include "model/modStateColorFill.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -27,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace CampaignScreenParts;
 using namespace ScreenLook;
 
@@ -34,8 +34,7 @@ frmCampaign::frmCampaign(Toolkit& tools, GameState& game) : Screen(tools), m_gam
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    SetWindowColors(*this, CampaignBackground, ValueText);
-    setFont(SerifFont(TextPoints));
+    UseGameLook(*this, TextPoints);
 
     BuildCandidateOptions();
     BuildSupportComparison();
@@ -125,16 +124,13 @@ void frmCampaign::RedrawCampaignScreen()
 {
     const CampaignView view = ComputeCampaignView(m_game);
 
-    PictureBox& map = *picStatePoliticalSupportMap;
-    map.CopyPictureFrom(*picEmptyStateMap);
-    map.SetForeColor(StateBorderColor);
-    map.SetFillStyle(PictureBox::FillStyle::Solid);
+    std::array<StateWindowParts::MapMark, StateCount> support{};
     for (int i = 0; i < StateCount; ++i) {
-        SetTextColor(*lblStateTitle[i], view.StateTitleColor[static_cast<std::size_t>(i)]);
-        map.SetFillColor(view.StateFillColor[static_cast<std::size_t>(i)]);
-        StateColorFill(map.Picture(), i, map.FillColor());
+        const auto s = static_cast<std::size_t>(i);
+        SetTextColor(*lblStateTitle[i], view.StateTitleColor[s]);
+        support[s] = {i, view.StateFillColor[s]};
     }
-    map.update();
+    StateWindowParts::PaintMap(*picStatePoliticalSupportMap, *picEmptyStateMap, support);
 
     lblDemocraticElectoralVotes->setText(view.DemocraticElectoralVotes);
     lblRepublicanElectoralVotes->setText(view.RepublicanElectoralVotes);

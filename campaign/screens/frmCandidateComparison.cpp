@@ -41,8 +41,7 @@ struct Row {
 frmCandidateComparison::frmCandidateComparison(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
     setWindowTitle(QStringLiteral("Candidate Comparison"));
-    SetWindowColors(*this, CampaignBackground, ValueText);
-    setFont(SerifFont(TextPoints));
+    UseGameLook(*this, TextPoints);
     BuildTable();
 }
 

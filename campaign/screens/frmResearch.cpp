@@ -23,8 +23,7 @@ using namespace StateWindowParts;
 frmResearch::frmResearch(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
     setWindowTitle(QStringLiteral("Research States"));
-    SetWindowColors(*this, CampaignBackground, ValueText);
-    setFont(SerifFont(TextPoints));
+    UseGameLook(*this, TextPoints);
 
     lstStates = NewStateList(this);
     const MapParts map = NewMapFrame(this, QStringLiteral("fraResearchMap"), QStringLiteral("Research Map"),

@@ -21,8 +21,7 @@ using namespace ScreenLook;
 frmSelectResearchArea::frmSelectResearchArea(Toolkit& tools) : Screen(tools)
 {
     setWindowTitle(QStringLiteral("Select Research Area"));
-    SetWindowColors(*this, CampaignBackground, ValueText);
-    setFont(SerifFont(TextPoints));
+    UseGameLook(*this, TextPoints);
 
     frmStateResearch = Button(this, QStringLiteral("frmStateResearch"), QStringLiteral("&State Research"));
     cmdCandidateComparison =

@@ -27,8 +27,7 @@ using namespace StateWindowParts;
 frmTravel::frmTravel(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
     setWindowTitle(QStringLiteral("Travel"));
-    SetWindowColors(*this, CampaignBackground, ValueText);
-    setFont(SerifFont(TextPoints));
+    UseGameLook(*this, TextPoints);
 
     lstStates = NewStateList(this);
     const MapParts map =

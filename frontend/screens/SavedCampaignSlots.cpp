@@ -19,11 +19,6 @@ constexpr QRgb SelectedRowColor = qRgb(255, 255, 255);
 constexpr int DurationWidth = 110;
 constexpr int CampaignWidth = 430;
 
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 QFrame* NewLine(QWidget* parent, const char* name, QFrame::Shape shape)
 {
     auto* line = Named(new QFrame(parent), QLatin1String(name));

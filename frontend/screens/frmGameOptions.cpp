@@ -30,8 +30,7 @@ frmGameOptions::frmGameOptions(Toolkit& tools, GameState& game)
 {
     setWindowTitle(QStringLiteral("Game Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ScreenLook::SetWindowColors(*this, ScreenLook::CampaignBackground, ScreenLook::ValueText);
-    setFont(ScreenLook::SerifFont(12));
+    ScreenLook::UseGameLook(*this);
 
     auto* buttons = new QVBoxLayout(this);
     buttons->setContentsMargins(24, 20, 24, 20);

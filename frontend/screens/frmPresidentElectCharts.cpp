@@ -23,11 +23,6 @@ QRadioButton* NewOption(QWidget* parent, const char* name, const QString& text)
     return Named(new QRadioButton(text, parent), name);
 }
 
-QString RowLabelName(const char* array, int row)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(row);
-}
-
 } // namespace
 
 frmPresidentElectCharts::frmPresidentElectCharts(Toolkit& tools)
@@ -59,12 +54,12 @@ frmPresidentElectCharts::frmPresidentElectCharts(Toolkit& tools)
     setWindowTitle(QStringLiteral("President-Elect Chart"));
     ScreenLook::UseGameLook(*this);
     for (int row = 0; row < ShownChartEntries; ++row) {
-        lblRanking[row] = NewLabel(this, qPrintable(RowLabelName("lblRanking", row)));
-        lblCandidatesName[row] = NewLabel(this, qPrintable(RowLabelName("lblCandidatesName", row)));
-        lblPoliticalParty[row] = NewLabel(this, qPrintable(RowLabelName("lblPoliticalParty", row)));
-        lblElectoralVotes[row] = NewLabel(this, qPrintable(RowLabelName("lblElectoralVotes", row)));
-        lblPopularVotes[row] = NewLabel(this, qPrintable(RowLabelName("lblPopularVotes", row)));
-        lblStatesCarried[row] = NewLabel(this, qPrintable(RowLabelName("lblStatesCarried", row)));
+        lblRanking[row] = NewLabel(this, Indexed("lblRanking", row));
+        lblCandidatesName[row] = NewLabel(this, Indexed("lblCandidatesName", row));
+        lblPoliticalParty[row] = NewLabel(this, Indexed("lblPoliticalParty", row));
+        lblElectoralVotes[row] = NewLabel(this, Indexed("lblElectoralVotes", row));
+        lblPopularVotes[row] = NewLabel(this, Indexed("lblPopularVotes", row));
+        lblStatesCarried[row] = NewLabel(this, Indexed("lblStatesCarried", row));
     }
     optFullLengthCampaigns->setChecked(true);
     LayOut();

@@ -13,6 +13,12 @@ template <class Control> Control* Named(Control* control, const QString& name)
     return control;
 }
 
+// The name of an element of a control array: "lblStateTitle(3)".
+inline QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 // A named label that shows its text as it stands: a player's name that looks
 // like markup is still shown letter for letter.
 inline QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = QString())

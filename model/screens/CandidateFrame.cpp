@@ -83,8 +83,6 @@ QScrollBar* MakeIssueBar(QWidget* parent)
     return bar;
 }
 
-// A number label wide enough for its largest text, so nothing beside it
-// moves while the numbers change.
 // A thin ring around a control while it has the keyboard focus: the style
 // draws no focus on a drop-down list or on a scroll bar this small.
 class FocusRing : public QWidget {
