@@ -193,16 +193,26 @@ void ScreenRegistry::PlaceOnFirstShow(Screen& screen, const Screen* owner)
         return;
     }
     screen.m_placed = true;
-    // The size the window will open with: its layout decides it.
+    // The size the window will open with: its layout decides it, and show()
+    // gives a window nobody has sized its size hint.
     if (QLayout* layout = screen.layout()) {
         layout->activate();
+    }
+    if (!screen.testAttribute(Qt::WA_Resized)) {
+        screen.adjustSize();
     }
     QScreen* display = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!display) {
         return;
     }
     const QRect area = display->availableGeometry();
-    QRect placed(QPoint(), screen.frameGeometry().size());
+    QSize size = screen.frameGeometry().size();
+    // A window never shown has no frame yet: count on the owner's title bar
+    // and borders, so its bottom does not run off the display.
+    if (owner && size == screen.size()) {
+        size += owner->frameGeometry().size() - owner->size();
+    }
+    QRect placed(QPoint(), size);
     placed.moveCenter(owner ? owner->frameGeometry().center() : area.center());
     // Within the free area; a window larger than it keeps its top left corner
     // there.
