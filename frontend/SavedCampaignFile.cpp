@@ -95,7 +95,8 @@ bool ReadCandidateLines(SavedCampaignReader& in, SavedCandidate& d, SavedCandida
 }
 
 // A candidate as the rules keep him: a title the set-up screen offers, a name
-// its box can hold, money, health and unpopularity between their floors and
+// its box can hold and a save can write back (a double quote cannot be, so a
+// save never writes one), money, health and unpopularity between their floors and
 // caps, a place in the state table and five positions of 0 to 10 within the
 // 32-point limit.
 bool IsPlayableCandidate(const SavedCandidate& c)
@@ -110,17 +111,18 @@ bool IsPlayableCandidate(const SavedCandidate& c)
             return false;
         points += position;
     }
-    return knownTitle && c.Name.size() <= clsCandidate::MaximumNameLength && c.Treasury >= 0 &&
-           c.Treasury <= clsCandidate::MaximumTreasury && c.Health >= 0 && c.Health <= clsCandidate::MaximumHealth &&
-           c.ResidingState < StateCount && points <= clsCandidate::MaximumIssuePoints &&
-           c.Unpopularity <= clsCandidate::MaximumUnpopularity;
+    return knownTitle && c.Name.size() <= clsCandidate::MaximumNameLength && !c.Name.contains(QLatin1Char('"')) &&
+           c.Treasury >= 0 && c.Treasury <= clsCandidate::MaximumTreasury && c.Health >= 0 &&
+           c.Health <= clsCandidate::MaximumHealth && c.ResidingState < StateCount &&
+           points <= clsCandidate::MaximumIssuePoints && c.Unpopularity <= clsCandidate::MaximumUnpopularity;
 }
 
-// A journal line as the campaign screen shows it: empty, or a day's text
-// filled out with blanks.
+// A journal line as the campaign screen shows it: empty, a day's text filled
+// out with blanks, or blanks alone, which the redraw after a load writes for
+// the day before when the file held nothing there.
 bool IsJournalText(const QString& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text == FixedWidth(QString(), LastDayActionWidth))
         return true;
     const QString* const texts[] = {
         &DayActionTexts::Speech, &DayActionTexts::Debate, &DayActionTexts::FundRaise, &DayActionTexts::PublicService,
@@ -129,11 +131,29 @@ bool IsJournalText(const QString& text)
                        [&](const QString* dayText) { return text == FixedWidth(*dayText, LastDayActionWidth); });
 }
 
+// Every appearance spends a day of the candidate's own week (Campaign, Fund
+// Raise by choice or forced, a debate he wins in his turn), so over all states
+// he has at most as many as the campaign gives him days; beyond that the
+// sums the rules keep in 16 bits wrap.
+bool IsPlayableAppearances(const SavedCampaign& s)
+{
+    const int daysOfOneCandidate = JournalDays * s.TotalWeeks;
+    int democratic = 0;
+    int republican = 0;
+    for (const SavedStateLine& state : s.States) {
+        if (state.DemocraticCampaignsInState < 0 || state.RepublicanCampaignsInState < 0)
+            return false;
+        democratic += state.DemocraticCampaignsInState;
+        republican += state.RepublicanCampaignsInState;
+    }
+    return democratic <= daysOfOneCandidate && republican <= daysOfOneCandidate;
+}
+
 // Only what a running campaign can hold, so that nothing loaded leads the
 // rules where they never go: a length the title offers, a week of it, a day
-// of the week or its end, one of the two turns, appearances in a state never
-// negative nor more than a candidate has days in the whole campaign, both
-// candidates in range and journal lines the campaign screen shows.
+// of the week or its end, one of the two turns, appearances a campaign of
+// that length can gather, both candidates in range and journal lines the
+// campaign screen shows.
 bool IsPlayableCampaign(const SavedCampaign& s)
 {
     const bool offeredLength =
@@ -142,13 +162,7 @@ bool IsPlayableCampaign(const SavedCampaign& s)
     if (!offeredLength || s.WeekNumber < 1 || s.WeekNumber > s.TotalWeeks || s.DayOfWeek < 1 ||
         s.DayOfWeek > WeekUsedUp || s.CandidateTurn > 1)
         return false;
-    const int daysOfOneCandidate = JournalDays * s.TotalWeeks;
-    const auto playableAppearances = [&](std::int16_t count) { return count >= 0 && count <= daysOfOneCandidate; };
-    for (const SavedStateLine& state : s.States)
-        if (!playableAppearances(state.DemocraticCampaignsInState) ||
-            !playableAppearances(state.RepublicanCampaignsInState))
-            return false;
-    return IsPlayableCandidate(s.Democratic) && IsPlayableCandidate(s.Republican) &&
+    return IsPlayableAppearances(s) && IsPlayableCandidate(s.Democratic) && IsPlayableCandidate(s.Republican) &&
            std::all_of(s.Journal.begin(), s.Journal.end(), IsJournalText) && s.LastSavedSlot < SlotCount;
 }
 

@@ -68,11 +68,11 @@ QByteArray WriteSavedCampaign(const SavedCampaign& saved);
 
 // Checks a whole slot file; nothing unless every line reads with the right
 // items and every value is one a running campaign can hold (a length the
-// title offers, a week of it, a day 1 to 8, a turn 0 or 1, appearances from 0
-// to what the campaign's days allow, both candidates within their floors,
-// caps and 32 points, journal lines the campaign screen shows, a slot 0 to
-// 9), so nothing loaded leads the rules astray. Only the first character of a
-// party code counts.
+// title offers, a week of it, a day 1 to 8, a turn 0 or 1, no negative
+// appearances and no more for a candidate over all states than the
+// campaign's days allow him, both candidates within their floors, caps and 32
+// points, no double quote in a name (which a save cannot write), journal lines the campaign screen shows, a slot 0 to
+// 9), so nothing loaded leads the rules astray. Only the first character of a party code counts.
 std::optional<SavedCampaign> ParseSavedCampaign(QByteArrayView bytes);
 
 // Replaces the running campaign by a saved one that was read from slot: the

@@ -61,6 +61,17 @@ TEST(ReaderSeeds, TheLoadCheckFindsWhatTheReaderRefuses)
          }},
         {"a turn of neither candidate", [](SavedCampaign& s) { s.CandidateTurn = 2; }},
         {"a treasury below nothing", [](SavedCampaign& s) { s.Democratic.Treasury = s.Republican.Treasury = -5; }},
+        // Each state within what 250 weeks give, but 19 of them add up past
+        // the 16 bits of the national debate's totals for a candidate who
+        // meets every concern with unemployment.
+        {"appearances adding up past the campaign",
+         [](SavedCampaign& s) {
+             s.TotalWeeks = 250;
+             s.Democratic.Unemployment = 10;
+             s.Democratic.Education = 0;
+             for (std::size_t i = 0; i < 19; ++i)
+                 s.States[i].DemocraticCampaignsInState = 1'750;
+         }},
     };
     for (const auto& c : cases) {
         SavedCampaign damaged = *campaign;

@@ -67,10 +67,12 @@ void SetUpGoldenCampaign(GameState& game)
 {
     game.States.InitializeStateInformation();
     const QString parties[] = {PartyDemocratic, PartyRepublican, PartyUndecided};
+    // Appearances in a few states, within what the shortest campaign gives a
+    // candidate: 25 for the Democrat, 28 for the Republican.
     for (int i = 0; i < StateCount; ++i) {
         game.States.SetStateCurrentlySupporting(i, i == 0 ? PartyRepublican : parties[i % 3]);
-        game.States.SetDemocraticCampaignsInState(i, static_cast<std::int16_t>(i % 4));
-        game.States.SetRepublicanCampaignsInState(i, static_cast<std::int16_t>(i * 7 % 5));
+        game.States.SetDemocraticCampaignsInState(i, i % 10 == 3 ? 5 : 0);
+        game.States.SetRepublicanCampaignsInState(i, i % 7 == 2 ? 4 : 0);
     }
     const QString defaultName = QStringLiteral("Your Name Here");
     SetCandidate(game.DemocraticCandidate,
@@ -285,6 +287,66 @@ TEST(SavedCampaignFile, NameWithADoubleQuoteIsStoredWithAnApostrophe)
     EXPECT_EQ(read->Democratic.Name, QStringLiteral("Bob 'Ace' Lee"));
 }
 
+// A campaign loaded from a file with nothing in the journal for the day
+// before the saved one: the campaign screen's redraw fills that line out with
+// blanks from the clock, and the next save writes them. That save loads.
+TEST(SavedCampaignFile, ALoadWithAnEmptyJournalLineSavesAndLoadsAgain)
+{
+    TestGame golden;
+    SetUpGoldenCampaign(golden.Game);
+    golden.Game.Clock.SetTotalWeeks(18);
+    golden.Game.Clock.SetWeekNumber(3);
+    golden.Game.Clock.SetDayOfWeek(4);
+    WeeklyJournal journal;
+    journal[0] = JournalText(DayActionTexts::PublicService);
+    journal[1] = JournalText(DayActionTexts::Travel); // Tuesday's, the day before, stays empty
+    const auto file = ParseSavedCampaign(WriteSavedCampaign(CaptureSavedCampaign(golden.Game, journal)));
+    ASSERT_TRUE(file.has_value());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlayedCampaign loaded;
+    ApplySavedCampaign(loaded.Game, *file, 2);
+    loaded.Ui.Journal = file->Journal;
+    CampaignScreenLoad(loaded.Game);
+    loaded.Ui.Draw();
+    ASSERT_EQ(loaded.Ui.Journal[2], QString(LastDayActionWidth, QLatin1Char(' ')));
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(dir.path(), loaded.Game, loaded.Ui.Journal, 2, index));
+
+    const auto again = ReadSavedCampaign(dir.path(), 2);
+    ASSERT_TRUE(again.has_value()) << "the game's own save is refused";
+    SavedCampaign expected = *file;
+    expected.Journal[2] = loaded.Ui.Journal[2];
+    expected.LastSavedSlot = 2;
+    EXPECT_EQ(*again, expected);
+}
+
+// A position above its cap of 10 on any issue, with the five well within the
+// 32 points, is refused on its own; 10 is kept.
+TEST(SavedCampaignFile, APositionOverTenIsRefusedWithinThe32Points)
+{
+    TestGame t;
+    SetUpMondayCampaign(t.Game);
+    const SavedCampaign good = CaptureSavedCampaign(t.Game, {});
+    std::uint8_t SavedCandidate::*const issues[] = {&SavedCandidate::Unemployment, &SavedCandidate::Taxes,
+                                                    &SavedCandidate::NationalDebt, &SavedCandidate::DrugWar,
+                                                    &SavedCandidate::Education};
+    for (SavedCandidate SavedCampaign::*const party : {&SavedCampaign::Democratic, &SavedCampaign::Republican})
+        for (std::size_t issue = 0; issue < std::size(issues); ++issue) {
+            SCOPED_TRACE(testing::Message() << (party == &SavedCampaign::Democratic ? "Democrat" : "Republican")
+                                            << ", issue " << issue + 1);
+            for (const std::uint8_t position : {10, 11}) {
+                SavedCampaign s = good;
+                SavedCandidate& c = s.*party;
+                for (std::uint8_t SavedCandidate::*const other : issues)
+                    c.*other = 5;
+                c.*issues[issue] = position; // 25 or 26 points
+                EXPECT_EQ(ParseSavedCampaign(WriteSavedCampaign(s)).has_value(), position == 10) << int(position);
+            }
+        }
+}
+
 // A good file with one line replaced (or dropped when text is null); line 75
 // is one past the end.
 struct DamageCase {
@@ -320,8 +382,11 @@ const DamageCase DamageCases[] = {
     // Values no running campaign holds: each would lead the rules astray
     // (a division by zero, a week that never ends, a day past the week).
     {"negative appearances", 4, "\"D\",-1,0", false},
-    {"appearances on every day of the campaign", 4, "\"D\",126,126", true},
-    {"more appearances than the campaign has days", 5, "\"D\",0,127", false},
+    // 18 weeks give each candidate 126 days; the file holds 25 and 28
+    // elsewhere, 5 and 0 on this line.
+    {"appearances on every day of the campaign", 4, "\"D\",106,98", true},
+    {"appearances adding up to one more than the campaign has days", 4, "\"D\",107,0", false},
+    {"more appearances in one state than the campaign has days", 5, "\"D\",0,127", false},
     {"turn two", 52, "2", false},
     {"week zero", 54, "0", false},
     {"last week", 54, "18", true},
@@ -332,6 +397,10 @@ const DamageCase DamageCases[] = {
     {"unknown profession", 56, "\"Mr.\",\"Sen.\"", false},
     {"name as long as its box", 57, "\"12345678901234567890\",\"R\"", true},
     {"name longer than its box", 57, "\"D\",\"123456789012345678901\"", false},
+    // An unquoted item may hold a double quote; a save would write it back
+    // as an apostrophe.
+    {"name with a double quote", 57, "\"Your Name Here\",Bob \"Ace\" Lee", false},
+    {"unquoted name", 57, "\"Your Name Here\",Bob Lee", true},
     {"empty treasury", 58, "0,0", true},
     {"negative treasury", 58, "-1,4700000", false},
     {"treasury over its cap", 58, "5000000,5000001", false},
@@ -345,6 +414,8 @@ const DamageCase DamageCases[] = {
     {"full unpopularity", 66, "100,100", true},
     {"journal text of no day", 67, "\"Hello\"", false},
     {"journal text not filled out", 68, "\"SPEECH\"", false},
+    {"journal line of blanks", 70, "\"           \"", true},
+    {"journal blanks not filled out", 70, "\" \"", false},
     {"last line missing", 74, nullptr, false},
     {"a line too many", 75, "0", false},
     {"state line missing", 20, nullptr, false},

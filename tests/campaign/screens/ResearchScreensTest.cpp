@@ -182,6 +182,43 @@ TEST_F(ResearchScreens, TheComparisonShownModallyIsFilledAndWaitedFor)
     EXPECT_TRUE(Take() == before);
 }
 
+// Each of the ten issue labels shows its own candidate's position on its own
+// issue: ten different positions, so a swapped row or column shows.
+TEST_F(ResearchScreens, TheComparisonShowsEachIssueInItsOwnRow)
+{
+    StartCampaign();
+    clsCandidate& d = Game.DemocraticCandidate;
+    clsCandidate& r = Game.RepublicanCandidate;
+    for (clsCandidate* c : {&d, &r})
+        for (auto clear : {&clsCandidate::SetUnemployment, &clsCandidate::SetTaxes, &clsCandidate::SetNationalDebt,
+                           &clsCandidate::SetDrugWar, &clsCandidate::SetEducation})
+            (c->*clear)(0);
+    d.SetUnemployment(1);
+    d.SetTaxes(2);
+    d.SetNationalDebt(3);
+    d.SetDrugWar(4);
+    d.SetEducation(5);
+    r.SetUnemployment(10);
+    r.SetTaxes(9);
+    r.SetNationalDebt(7);
+    r.SetDrugWar(6);
+    r.SetEducation(0);
+
+    frmCandidateComparison& c = Screens().Load<frmCandidateComparison>();
+    const struct {
+        QLabel* label;
+        const char* shown;
+    } rows[] = {
+        {c.lblDemocraticUnemployment, "1"}, {c.lblRepublicanUnemployment, "10"}, {c.lblDemocraticTaxes, "2"},
+        {c.lblRepublicanTaxes, "9"},        {c.lblDemocraticNationalDebt, "3"},  {c.lblRepublicanNationalDebt, "7"},
+        {c.lblDemocraticDrugWar, "4"},      {c.lblRepublicanDrugWar, "6"},       {c.lblDemocraticEducation, "5"},
+        {c.lblRepublicanEducation, "0"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.label->text(), QString::fromLatin1(row.shown)) << row.label->objectName().toStdString();
+    c.close();
+}
+
 // The four windows each load and show with their controls.
 class TravelScreensSmoke : public ::testing::TestWithParam<ScreenSmokeCase> {};
 
