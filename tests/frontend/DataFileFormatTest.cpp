@@ -244,17 +244,39 @@ TEST_F(DataFolder, OnlyARegularFileIsReadAndNothingElseIsWrittenOver)
     EXPECT_TRUE(IsFifo(Path("fifo")));
 }
 
-TEST_F(DataFolder, BackupsNeverWriteOverAnEarlierOne)
+// A backup is the whole file as it stands, under a name at which nothing is:
+// never an earlier copy, nor a link, dangling or not, so nothing outside the
+// folder is ever written.
+TEST_F(DataFolder, BackupsCopyTheWholeFileAndNeverGoThroughAnExistingName)
 {
     ASSERT_TRUE(dir.isValid());
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
     const QString path = Path("QORCHRTE.QOR");
-    EXPECT_TRUE(WriteDataFileBackup(path, "first"));
-    EXPECT_TRUE(WriteDataFileBackup(path, "second"));
-    EXPECT_TRUE(WriteDataFileBackup(path, "third"));
-    EXPECT_EQ(ReadAll(path + ".bak"), "first");
-    EXPECT_EQ(ReadAll(path + ".bak2"), "second");
-    EXPECT_EQ(ReadAll(path + ".bak3"), "third");
-    EXPECT_FALSE(QFile::exists(path));
+    const QString elsewhere = QDir(outside.path()).filePath("elsewhere");
+    const QString dangling = QDir(outside.path()).filePath("not-yet");
+    WriteAll(elsewhere, "someone else's");
+    ASSERT_TRUE(QFile::link(dangling, path + ".bak"));
+    ASSERT_TRUE(QFile::link(elsewhere, path + ".bak2"));
+    WriteAll(path + ".bak3", "an earlier copy");
+
+    QByteArray big(100'000, 'x');
+    for (int i = 0; i < big.size(); i += 97)
+        big[i] = char('0' + i % 10);
+    for (const QByteArray& bytes : {big, QByteArray("second")}) {
+        WriteAll(path, bytes);
+        EXPECT_TRUE(WriteDataFileBackup(path));
+    }
+    EXPECT_EQ(ReadAll(path + ".bak4"), big) << "byte for byte, past any read limit";
+    EXPECT_EQ(ReadAll(path + ".bak5"), "second");
+    EXPECT_EQ(QFileInfo(path + ".bak").symLinkTarget(), dangling);
+    EXPECT_FALSE(QFileInfo::exists(dangling)) << "nothing written through the dangling link";
+    EXPECT_EQ(ReadAll(elsewhere), "someone else's");
+    EXPECT_EQ(QFileInfo(path + ".bak2").symLinkTarget(), elsewhere);
+    EXPECT_EQ(ReadAll(path + ".bak3"), "an earlier copy");
+    EXPECT_EQ(ReadAll(path), "second") << "the file itself as it was";
+    EXPECT_EQ(Files(), (QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak", "QORCHRTE.QOR.bak2", "QORCHRTE.QOR.bak3",
+                                    "QORCHRTE.QOR.bak4", "QORCHRTE.QOR.bak5"}));
 }
 
 } // namespace
