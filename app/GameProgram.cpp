@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 GameProgram::GameProgram(const QString& programFolder)
     : m_tools(m_answerer, m_clock, programFolder), m_ui(m_tools), m_game(m_random, m_ui)
 {
@@ -15,6 +17,10 @@ GameProgram::GameProgram(const QString& programFolder)
 
 void SetUpGameApplication()
 {
+    // Under a file-size limit a write past it would kill the game with
+    // SIGXFSZ, campaign and all; ignored, the write fails with EFBIG and the
+    // save or chart entry reports it like any other failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("QOR"));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

@@ -31,5 +31,6 @@ private:
     GameState m_game;
 };
 
-// The application's name and its window icon.
+// The application's name and its window icon; and a write past a file-size
+// limit fails instead of ending the program.
 void SetUpGameApplication();

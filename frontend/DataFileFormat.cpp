@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
-#include <memory>
 
 namespace {
 constexpr char Quote = '"';
@@ -199,51 +197,4 @@ DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes)
     if (file.error() != QFileDevice::NoError)
         return {DataFileReadStatus::Unreadable, {}};
     return {DataFileReadStatus::Read, bytes};
-}
-
-DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes)
-{
-    return WriteDataFiles({{path, bytes}});
-}
-
-DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files)
-{
-    for (const DataFileContents& contents : files) {
-        const QFileInfo existing(contents.Path);
-        if (existing.exists() && !existing.isFile())
-            return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(contents.Path))};
-    }
-    // A save file not committed is thrown away with its object, so every
-    // early return below leaves the old files as they were.
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const DataFileContents& contents : files) {
-        auto& file = *written.emplace_back(std::make_unique<QSaveFile>(contents.Path));
-        if (!file.open(QIODevice::WriteOnly))
-            return {file.errorString()};
-        // Every file of the game fits in QSaveFile's buffer, and commit() does
-        // not report a failure to write that buffer out (Qt 6.4): it would put
-        // an empty file in place. So the buffer is flushed and checked first.
-        if (file.write(contents.Bytes) != contents.Bytes.size() || !file.flush() ||
-            file.error() != QFileDevice::NoError)
-            return {file.errorString()};
-    }
-    for (const std::unique_ptr<QSaveFile>& file : written) {
-        if (!file->commit())
-            return {file->errorString()};
-    }
-    return {};
-}
-
-DataFileWriteResult WriteDataFileBackup(const QString& path, const QByteArray& bytes)
-{
-    // Enough names for any number of damaged files a player will ever see.
-    constexpr int MostBackups = 99;
-    for (int n = 1; n <= MostBackups; ++n) {
-        const QString backup = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
-        const QFileInfo info(backup);
-        if (info.exists() || info.isSymLink())
-            continue;
-        return WriteDataFile(backup, bytes);
-    }
-    return {QStringLiteral("no free backup name for %1").arg(QDir::toNativeSeparators(path))};
 }

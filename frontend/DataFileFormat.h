@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -102,22 +103,35 @@ struct [[nodiscard]] DataFileWriteResult {
     explicit operator bool() const { return Error.isEmpty(); }
 };
 
-// Writes a file whole, atomically: when anything fails (a full disk, a file
-// too large, a folder that cannot be written, something other than a regular
-// file in its place) the file that was there stays as it was and the result
-// says why.
-DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes);
-
-// Files that belong together, written all or none: each is written out and
-// checked beside its old file first, and only when every one has been are
-// they put in place, in the order given.
+// Files that belong together, written all or none.
 struct DataFileContents {
     QString Path;
     QByteArray Bytes;
 };
-DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files);
 
-// Keeps a copy of bytes read from path beside it, under the first name of
-// path.bak, path.bak2, path.bak3, ... that is free, so no earlier copy is
-// written over.
-DataFileWriteResult WriteDataFileBackup(const QString& path, const QByteArray& bytes);
+// Puts a written file in its place: 0, or the errno of the failure. Only
+// tests give anything but rename(2).
+using DataFileRename = std::function<int(const QString& from, const QString& to)>;
+
+// Writes files whole, all or none: every one is first written and synced
+// beside its old file, under its name, a dot and six letters or digits; only
+// then are they put in place, in the order given. Should one fail to go in
+// place, those before it get their old files back, so a reader never finds
+// the new first file with the old second one but for the instant between two
+// renames. When anything fails (a full disk, a file too large, a folder that
+// cannot be written, something other than a regular file in a file's place)
+// the old files stay as they were and the result says why. Every write first
+// removes the files of that temporary pattern that an earlier, killed write
+// left beside the game's files.
+DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files, const DataFileRename& rename = {});
+DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes);
+
+// Keeps a byte-for-byte copy of the whole file at path beside it, under the
+// first name of path.bak, path.bak2, path.bak3, ... at which nothing is, not
+// even a dangling link: the copy never goes through an existing name, so no
+// earlier copy is written over and nothing is written outside the folder.
+DataFileWriteResult WriteDataFileBackup(const QString& path);
+
+// True for a file name of the temporary pattern of the game's own files
+// ("QORDATA0.QOR.tghaKB"), which only a killed write leaves behind.
+bool IsLeftoverTemporaryFileName(const QString& fileName);

@@ -1,13 +1,56 @@
 #include "frontend/SavedCampaignIndex.h"
 
 #include "frontend/DataFileFormat.h"
+#include "model/ProfessionPresets.h"
 #include "model/clsCandidate.h"
 
 #include <QList>
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Versus = " (D) vs. ";
+constexpr std::string_view RepublicanMark = " (R)";
+
+QString CampaignCaptionOf(const QString& democraticTitledName, const QString& republicanTitledName)
+{
+    return democraticTitledName + QLatin1String(Versus.data(), qsizetype(Versus.size())) + republicanTitledName +
+           QLatin1String(RepublicanMark.data(), qsizetype(RepublicanMark.size()));
+}
+
+QString TitledName(const SavedCandidate& candidate)
+{
+    return candidate.Profession + QLatin1Char(' ') + candidate.Name;
+}
+
+constexpr qsizetype LongestTitledName = [] {
+    std::size_t longest = 0;
+    for (const ProfessionPreset& preset : ProfessionPresets)
+        longest = std::max(longest, std::string_view(preset.title).size());
+    return static_cast<qsizetype>(longest) + 1 + clsCandidate::MaximumNameLength;
+}();
+
+bool WithinLimits(const SlotCaptions& captions)
+{
+    return captions.CampaignCaption.size() <= LongestCampaignCaption &&
+           captions.DurationCaption.size() <= LongestDurationCaption;
+}
+
+} // namespace
+
+constexpr qsizetype LongestCampaignCaption = 2 * LongestTitledName + qsizetype(Versus.size() + RepublicanMark.size());
+constexpr qsizetype LongestDurationCaption = qsizetype(std::string_view("Week 255 of 255").size());
 
 QString CampaignCaption(const clsCandidate& democratic, const clsCandidate& republican)
 {
-    return democratic.TitledName() + QStringLiteral(" (D) vs. ") + republican.TitledName() + QStringLiteral(" (R)");
+    return CampaignCaptionOf(democratic.TitledName(), republican.TitledName());
+}
+
+SlotCaptions CaptionsOfSavedCampaign(const SavedCampaign& saved)
+{
+    return {CampaignCaptionOf(TitledName(saved.Democratic), TitledName(saved.Republican)),
+            DurationCaption(saved.WeekNumber, saved.TotalWeeks)};
 }
 
 QString DurationCaption(std::uint8_t WeekNumber, std::uint8_t TotalWeeks)
@@ -32,7 +75,7 @@ SavedCampaignIndex ParseSavedCampaignIndex(QByteArrayView bytes)
         DataLineReader r(lines[n]);
         const auto campaign = r.String();
         const auto duration = r.String();
-        if (campaign && duration && r.AtEnd())
+        if (campaign && duration && r.AtEnd() && WithinLimits({*campaign, *duration}))
             index[static_cast<std::size_t>(n)] = {*campaign, *duration};
     }
     return index;

@@ -46,9 +46,10 @@ bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, cons
     if (!PlaceInPresidentElectChart(contents.Entries,
                                     {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
         return true;
-    // Rewriting a damaged chart drops what could not be read: a copy of it is
-    // kept first, and without that copy the chart stays as it is.
-    if (!contents.Sound && !file.Bytes.isEmpty() && !WriteDataFileBackup(path, file.Bytes))
+    // Rewriting a damaged chart drops what could not be read: a copy of the
+    // whole file, also past what was read, is kept first, and without that
+    // copy the chart stays as it is.
+    if (!contents.Sound && !file.Bytes.isEmpty() && !WriteDataFileBackup(path))
         return false;
     // A failed write keeps the old file; the caller tells the player.
     return static_cast<bool>(WriteDataFile(path, WritePresidentElectChart(contents.Entries)));

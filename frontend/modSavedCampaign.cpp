@@ -4,6 +4,7 @@
 #include "frontend/DataFileFormat.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,7 +27,20 @@ QString SavedCampaignIndexPath(const QString& programFolder)
 SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder)
 {
     const DataFileRead file = ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit);
-    return file.Status == DataFileReadStatus::Read ? ParseSavedCampaignIndex(file.Bytes) : SavedCampaignIndex{};
+    SavedCampaignIndex index =
+        file.Status == DataFileReadStatus::Read ? ParseSavedCampaignIndex(file.Bytes) : SavedCampaignIndex{};
+    // A save puts the slot file in place just before the list, so a save cut
+    // short in between leaves the list a save behind: the file is the truth.
+    for (std::uint8_t slot = 0; slot < SlotCount; ++slot)
+        if (const auto saved = ReadSavedCampaign(programFolder, slot))
+            index[slot] = CaptionsOfSavedCampaign(*saved);
+    return index;
+}
+
+bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot)
+{
+    const QFileInfo file(SavedCampaignPath(programFolder, slot));
+    return file.exists() || file.isSymLink();
 }
 
 std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot)

@@ -17,8 +17,14 @@ QString SavedCampaignPath(const QString& programFolder, std::uint8_t slot); // "
 QString SavedCampaignIndexPath(const QString& programFolder);               // "STORECAMP.QOR"
 
 // The slot list as the dialogs show it when they open. A missing list is ten
-// slots never saved, so a first run needs no file.
+// slots never saved, so a first run needs no file. A slot whose file reads
+// gets the captions its save gave it, whatever the list says: a save killed
+// between putting the file and the list in place leaves the list behind.
 SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder);
+
+// True when anything is at the slot file's path, read or not: a save there
+// replaces a campaign.
+bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot);
 
 // A slot's campaign, read and checked whole; nothing when the file is
 // missing, unreadable or damaged. The game is not touched: the load applies

@@ -23,10 +23,16 @@ inline const char* CheckSavedCampaignReader(QByteArrayView bytes)
 }
 
 // The same for the slot list: whatever it reads, the list the game writes
-// from it reads back to the same list.
+// from it reads back to the same list; and no caption it lets through is
+// longer than the game writes, so none can stretch the dialogs.
 inline const char* CheckSavedCampaignIndexReader(QByteArrayView bytes)
 {
-    const QByteArray list = WriteSavedCampaignIndex(ParseSavedCampaignIndex(bytes));
+    const SavedCampaignIndex index = ParseSavedCampaignIndex(bytes);
+    for (const SlotCaptions& slot : index)
+        if (slot.CampaignCaption.size() > LongestCampaignCaption ||
+            slot.DurationCaption.size() > LongestDurationCaption)
+            return "a caption longer than the game writes";
+    const QByteArray list = WriteSavedCampaignIndex(index);
     if (WriteSavedCampaignIndex(ParseSavedCampaignIndex(list)) != list)
         return "a written slot list changes when written again";
     return nullptr;

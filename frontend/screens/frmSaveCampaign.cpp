@@ -26,9 +26,12 @@ void frmSaveCampaign::Form_Load()
 void frmSaveCampaign::cmdSave_Click()
 {
     const std::uint8_t slot = SelectedSlot();
-    if (!lblCampaign[slot]->text().trimmed().isEmpty() &&
-        !AskYesNo(Tools().Answerer(), this, QStringLiteral("Replace previously saved campaign?"),
-                  QStringLiteral("Save"), MessageAnswer::Yes)) {
+    // The file decides, not only the row: a damaged list shows a saved slot
+    // empty.
+    const bool used =
+        !lblCampaign[slot]->text().trimmed().isEmpty() || SavedCampaignFileExists(Tools().ProgramFolder(), slot);
+    if (used && !AskYesNo(Tools().Answerer(), this, QStringLiteral("Replace previously saved campaign?"),
+                          QStringLiteral("Save"), MessageAnswer::Yes)) {
         close();
         return;
     }

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,12 @@ TEST(DataLineReader, RefusesItemsNotOfTheAskedType)
         {"\"a\"b", 3},
         {"", 3},
         {"99999999999999999999999", 2},
+        // Past 64 bits: would wrap round to 1 and 0.
+        {"18446744073709551617", 0},
+        {"-18446744073709551616", 2},
+        // ':' follows '9' in ASCII.
+        {":", 2},
+        {"1:", 0},
     };
     for (const auto& row : rows) {
         DataLineReader r(row.line);
@@ -109,6 +118,14 @@ TEST(DataLineReader, ATrailingCommaPromisesAnotherItem)
     DataLineReader r("1,");
     EXPECT_EQ(r.Byte(), 1);
     EXPECT_FALSE(r.AtEnd());
+    // The empty item it promises is no number, but reads as an empty text.
+    DataLineReader numbers("1, ");
+    EXPECT_EQ(numbers.Byte(), 1);
+    EXPECT_EQ(numbers.Integer32(), std::nullopt);
+    DataLineReader texts("\"a\",");
+    EXPECT_EQ(texts.String(), "a");
+    EXPECT_EQ(texts.String(), "");
+    EXPECT_TRUE(texts.AtEnd());
 }
 
 TEST(SplitDataFileLines, EndsLinesAtCrLfLfCrOrCrCrLfAndSkipsAByteOrderMark)
@@ -244,17 +261,107 @@ TEST_F(DataFolder, OnlyARegularFileIsReadAndNothingElseIsWrittenOver)
     EXPECT_TRUE(IsFifo(Path("fifo")));
 }
 
-TEST_F(DataFolder, BackupsNeverWriteOverAnEarlierOne)
+// A commit whose files cannot all go in place fails, says why and leaves
+// every old file as it was: one already in place is put back, or removed
+// again when there was none before.
+TEST_F(DataFolder, ACommitWhoseRenameFailsSaysSoAndKeepsEveryOldFile)
 {
     ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* what;
+        std::vector<bool> existed; // per file, in commit order
+        int failing;               // the rename that fails
+    } rows[] = {
+        {"the only file", {true}, 0},
+        {"the last of two", {true, true}, 1},
+        {"the last of two, the first new", {false, true}, 1},
+        {"the first of two", {true, true}, 0},
+    };
+    const char* names[] = {"QORDATA0.QOR", "STORECAMP.QOR"};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<DataFileContents> files;
+        for (std::size_t i = 0; i < row.existed.size(); ++i) {
+            QFile::remove(Path(names[i]));
+            if (row.existed[i])
+                WriteAll(Path(names[i]), QByteArray("old ") + names[i]);
+            files.push_back({Path(names[i]), QByteArray("new ") + names[i]});
+        }
+        const QStringList before = Files();
+        int renames = 0;
+        const DataFileWriteResult written = WriteDataFiles(files, [&](const QString& from, const QString& to) {
+            if (renames++ == row.failing)
+                return EIO;
+            return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
+        });
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(written.Error.contains(QString::fromLocal8Bit(std::strerror(EIO)))) << written.Error.toStdString();
+        for (std::size_t i = 0; i < row.existed.size(); ++i) {
+            if (row.existed[i])
+                EXPECT_EQ(ReadAll(Path(names[i])), QByteArray("old ") + names[i]);
+            else
+                EXPECT_FALSE(QFile::exists(Path(names[i])));
+        }
+        EXPECT_EQ(Files(), before) << "nothing left beside them";
+    }
+}
+
+// What a killed write left beside the game's files goes with the next write
+// into the folder; nothing else does, whatever its name looks like.
+TEST_F(DataFolder, TheNextWriteRemovesOnlyTheTemporaryFilesOfTheGamesOwnFiles)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QStringList leftovers = {"QORDATA0.QOR.tghaKB", "STORECAMP.QOR.a1B2c3", "QORCHRTF.QOR.zzzzzz",
+                                   "QORCHRTA.QOR.bak2.Qw3rTy"};
+    const QStringList kept = {"QORDATA0.QOR.tgha",   "QORDATA0.QOR.tghaKBx", "notes.txt.abcdef",
+                              "QORDATAX.QOR.abcdef", "QORCHRTG.QOR.abcdef",  "qordata0.qor.abcdef"};
+    for (const QString& name : leftovers + kept)
+        WriteAll(Path(qPrintable(name)), "x");
+    // A link and a folder of the pattern are not the game's leftovers either.
+    ASSERT_TRUE(QFile::link(Path("notes.txt.abcdef"), Path("QORDATA1.QOR.linkkk")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("QORDATA2.QOR.folder"));
+
+    ASSERT_TRUE(WriteDataFile(Path("QORCHRTE.QOR"), "0\r\n"));
+    QStringList expected = kept + QStringList{"QORCHRTE.QOR", "QORDATA1.QOR.linkkk", "QORDATA2.QOR.folder"};
+    expected.sort();
+    QStringList files = Files();
+    files.sort();
+    EXPECT_EQ(files.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+// A backup is the whole file as it stands, under a name at which nothing is:
+// never an earlier copy, nor a link, dangling or not, so nothing outside the
+// folder is ever written.
+TEST_F(DataFolder, BackupsCopyTheWholeFileAndNeverGoThroughAnExistingName)
+{
+    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
     const QString path = Path("QORCHRTE.QOR");
-    EXPECT_TRUE(WriteDataFileBackup(path, "first"));
-    EXPECT_TRUE(WriteDataFileBackup(path, "second"));
-    EXPECT_TRUE(WriteDataFileBackup(path, "third"));
-    EXPECT_EQ(ReadAll(path + ".bak"), "first");
-    EXPECT_EQ(ReadAll(path + ".bak2"), "second");
-    EXPECT_EQ(ReadAll(path + ".bak3"), "third");
-    EXPECT_FALSE(QFile::exists(path));
+    const QString elsewhere = QDir(outside.path()).filePath("elsewhere");
+    const QString dangling = QDir(outside.path()).filePath("not-yet");
+    WriteAll(elsewhere, "someone else's");
+    ASSERT_TRUE(QFile::link(dangling, path + ".bak"));
+    ASSERT_TRUE(QFile::link(elsewhere, path + ".bak2"));
+    WriteAll(path + ".bak3", "an earlier copy");
+
+    QByteArray big(100'000, 'x');
+    for (int i = 0; i < big.size(); i += 97)
+        big[i] = char('0' + i % 10);
+    for (const QByteArray& bytes : {big, QByteArray("second")}) {
+        WriteAll(path, bytes);
+        EXPECT_TRUE(WriteDataFileBackup(path));
+    }
+    EXPECT_EQ(ReadAll(path + ".bak4"), big) << "byte for byte, past any read limit";
+    EXPECT_EQ(ReadAll(path + ".bak5"), "second");
+    EXPECT_EQ(QFileInfo(path + ".bak").symLinkTarget(), dangling);
+    EXPECT_FALSE(QFileInfo::exists(dangling)) << "nothing written through the dangling link";
+    EXPECT_EQ(ReadAll(elsewhere), "someone else's");
+    EXPECT_EQ(QFileInfo(path + ".bak2").symLinkTarget(), elsewhere);
+    EXPECT_EQ(ReadAll(path + ".bak3"), "an earlier copy");
+    EXPECT_EQ(ReadAll(path), "second") << "the file itself as it was";
+    EXPECT_EQ(Files(), (QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak", "QORCHRTE.QOR.bak2", "QORCHRTE.QOR.bak3",
+                                    "QORCHRTE.QOR.bak4", "QORCHRTE.QOR.bak5"}));
 }
 
 } // namespace

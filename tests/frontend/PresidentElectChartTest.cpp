@@ -241,7 +241,7 @@ TEST_F(ChartFolder, DamagedChartsKeepEveryEntryThatReads)
         const bool damaged = row.bytes != sound && !row.bytes.isEmpty();
         EXPECT_EQ(QFile::exists(chart + ".bak"), damaged);
         if (damaged)
-            EXPECT_EQ(ReadAll(chart + ".bak"), row.bytes.left(64 * 1024)) << "the copy holds what was read";
+            EXPECT_EQ(ReadAll(chart + ".bak"), row.bytes) << "the copy holds the whole file, past what was read";
         QFile::remove(chart + ".bak");
     }
 }
@@ -321,6 +321,22 @@ TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"QORCHRTE.QOR"});
     }
+}
+
+// Without its copy a damaged chart is not rewritten: what could not be read
+// of it would be lost for good.
+TEST_F(ChartFolder, ADamagedChartWhoseCopyCannotBeMadeStaysAsItIs)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString chart = Path("QORCHRTE.QOR");
+    const QByteArray damaged = "2\r\n\"Dr. A\",\"D\",300,1000,30\r\nbad\r\n";
+    WriteAll(chart, damaged);
+    for (int n = 1; n <= 99; ++n)
+        WriteAll(chart + (n == 1 ? QString(".bak") : QStringLiteral(".bak%1").arg(n)), "taken");
+
+    EXPECT_FALSE(AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1));
+    EXPECT_EQ(ReadAll(chart), damaged);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 100) << "no copy, no temporary file";
 }
 
 TEST_F(ChartFolder, EachDamageKeepsItsOwnCopy)

@@ -12,8 +12,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
+#include <pwd.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -571,6 +580,193 @@ TEST(SavedCampaignFile, ASlotListThatCannotBeWrittenTakesTheSlotBackToWhatItHeld
     }
     EXPECT_EQ(ReadAll(SavedCampaignPath(dir.path(), 3)), kept) << "the old save, as it was";
     EXPECT_FALSE(QFile::exists(SavedCampaignPath(dir.path(), 5))) << "no save the list does not name";
+}
+
+// The dialogs show each slot as its file says, whatever the list says, for a
+// save killed between the two files leaves the list a save behind. A slot
+// whose file is missing or damaged keeps what the list says.
+TEST(SavedCampaignIndex, ASlotsRowFollowsItsFileWhenTheyDisagree)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestGame t;
+    SetUpMondayCampaign(t.Game);
+    t.Game.Clock.SetWeekNumber(10);
+    WeeklyJournal journal;
+    journal[0] = JournalText(DayActionTexts::Rest);
+    const QByteArray weekTen = WriteSavedCampaign(CaptureSavedCampaign(t.Game, journal));
+    const SlotCaptions weekTenCaptions = {QStringLiteral("Gov. Your Name Here (D) vs. Sen. Your Name Here (R)"),
+                                          QStringLiteral("Week 10 of 18")};
+    const SlotCaptions listed = {QStringLiteral("Gov. Your Name Here (D) vs. Sen. Your Name Here (R)"),
+                                 QStringLiteral("Week 9 of 18")};
+    const struct {
+        const char* what;
+        QByteArray file; // empty: no file
+        SlotCaptions row;
+        SlotCaptions shown;
+    } rows[] = {
+        {"the list a save behind", weekTen, listed, weekTenCaptions},
+        {"a first save without its row", weekTen, {}, weekTenCaptions},
+        {"a damaged row", weekTen, {QStringLiteral("12"), {}}, weekTenCaptions},
+        {"a damaged file", weekTen.left(500), listed, listed},
+        {"no file", {}, listed, listed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(SavedCampaignPath(dir.path(), 6));
+        if (!row.file.isEmpty())
+            WriteAll(SavedCampaignPath(dir.path(), 6), row.file);
+        SavedCampaignIndex index;
+        index[6] = row.row;
+        index[2] = {QStringLiteral("another slot"), QStringLiteral("Week 1 of 4")};
+        WriteAll(SavedCampaignIndexPath(dir.path()), WriteSavedCampaignIndex(index));
+        SavedCampaignIndex expected = index;
+        expected[6] = row.shown;
+        EXPECT_EQ(ReadSavedCampaignIndex(dir.path()), expected);
+    }
+}
+
+// A slot list that is there but cannot be read is never written over from
+// ten empty rows: the save fails and changes nothing. Root reads anything,
+// so the child drops to an unprivileged user first.
+TEST_F(SaveFolder, ASlotListThatCannotBeReadFailsTheSaveAndStaysAsItWas)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString list = SavedCampaignIndexPath(dir.path());
+    SavedCampaignIndex index;
+    index[1] = {QStringLiteral("Gov. A (D) vs. Sen. B (R)"), QStringLiteral("Week 3 of 18")};
+    const QByteArray before = WriteSavedCampaignIndex(index);
+    WriteAll(list, before);
+    ASSERT_TRUE(QFile::setPermissions(list, QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody)
+        GTEST_SKIP() << "no unprivileged user to drop to";
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+                _exit(2);
+            SavedCampaignIndex shown = ReadSavedCampaignIndex(dir.path());
+            const bool refused = !SaveCampaign(dir.path(), t.Game, {}, 1, shown) && t.Game.LastSavedSlot == 4;
+            _exit(shown == SavedCampaignIndex{} && refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(ReadAll(list), before);
+    EXPECT_FALSE(QFile::exists(SavedCampaignPath(dir.path(), 1)));
+}
+
+// What a kill in the middle of a save can leave in the folder, by what is
+// found there afterwards.
+enum class KillStage {
+    WritingTheNewFiles,   // temporary files beside the old ones
+    BetweenTheTwoRenames, // the new slot file under the old list
+    BetweenSaves,         // both files of one save, nothing else
+};
+
+bool HasLeftovers(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.begin(), names.end(), [](const QString& n) { return IsLeftoverTemporaryFileName(n); });
+}
+
+// Children save into slot 0 of their folders again and again, a week further
+// each time, and are killed at random moments: 160 kills in 4 folders at
+// once. After every kill the slot file reads whole and the row the dialogs
+// show agrees with it; the next save, the next child's first, leaves no
+// temporary file behind.
+TEST(SaveKilledAtRandom, TheRowAlwaysFollowsAWholeSlotFileAndNoTemporaryFileOutlivesTheNextSave)
+{
+    constexpr int Folders = 4;
+    constexpr int Rounds = 40;
+    // In memory where the machine has it: a save takes a fraction of a
+    // millisecond there, so the kills come quickly and the short steps of a
+    // save get their share of them.
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/qor-XXXXXX")
+                                                                            : QDir::tempPath() + "/qor-XXXXXX";
+    std::array<QTemporaryDir, Folders> dirs{QTemporaryDir(base), QTemporaryDir(base), QTemporaryDir(base),
+                                            QTemporaryDir(base)};
+    TestGame t;
+    SetUpMondayCampaign(t.Game);
+    WeeklyJournal journal;
+    journal[0] = JournalText(DayActionTexts::Rest);
+    const auto save = [&](const QString& folder, int week) {
+        t.Game.Clock.SetWeekNumber(static_cast<std::uint8_t>(week));
+        SavedCampaignIndex index = ReadSavedCampaignIndex(folder);
+        return static_cast<bool>(SaveCampaign(folder, t.Game, journal, 0, index));
+    };
+
+    for (const QTemporaryDir& dir : dirs)
+        ASSERT_TRUE(dir.isValid() && save(dir.path(), 4));
+
+    std::mt19937 delays(20240611);
+    std::map<KillStage, int> stages;
+    for (int round = 0; round < Rounds; ++round) {
+        struct Child {
+            QString folder;
+            pid_t pid = -1;
+            int ready = -1;
+            std::chrono::steady_clock::time_point killAt;
+        };
+        std::array<Child, Folders> children;
+        for (int f = 0; f < Folders; ++f) {
+            Child& c = children[static_cast<std::size_t>(f)];
+            c.folder = dirs[static_cast<std::size_t>(f)].path();
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            c.pid = fork();
+            ASSERT_GE(c.pid, 0);
+            if (c.pid == 0) {
+                // The first save tells whether it left anything of the last
+                // killed one; the kill falls in the saves after it.
+                const char clean = save(c.folder, 5) && !HasLeftovers(c.folder) ? '!' : 'x';
+                if (write(ready[1], &clean, 1) != 1)
+                    _exit(1);
+                for (int week = 6;; week = week == 18 ? 5 : week + 1)
+                    if (!save(c.folder, week))
+                        _exit(1);
+            }
+            close(ready[1]);
+            c.ready = ready[0];
+        }
+        for (Child& c : children) {
+            char clean = 0;
+            ASSERT_EQ(read(c.ready, &clean, 1), 1) << "the child never saved";
+            close(c.ready);
+            EXPECT_EQ(clean, '!') << "a temporary file outlived the next save, round " << round;
+            c.killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(delays() % 2'000);
+        }
+        std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) { return a.killAt < b.killAt; });
+        for (const Child& c : children) {
+            std::this_thread::sleep_until(c.killAt);
+            ::kill(c.pid, SIGKILL);
+        }
+        for (const Child& c : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(c.pid, &status, 0), c.pid);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "a saving child stopped by itself";
+            const auto saved = ReadSavedCampaign(c.folder, 0);
+            ASSERT_TRUE(saved.has_value()) << "round " << round << ": a slot file not whole";
+            const SlotCaptions captions = CaptionsOfSavedCampaign(*saved);
+            EXPECT_EQ(ReadSavedCampaignIndex(c.folder)[0], captions) << "round " << round;
+            const bool listBehind = ParseSavedCampaignIndex(ReadAll(SavedCampaignIndexPath(c.folder)))[0] != captions;
+            ++stages[listBehind               ? KillStage::BetweenTheTwoRenames
+                     : HasLeftovers(c.folder) ? KillStage::WritingTheNewFiles
+                                              : KillStage::BetweenSaves];
+        }
+    }
+    for (const QTemporaryDir& dir : dirs) {
+        ASSERT_TRUE(save(dir.path(), 4));
+        EXPECT_FALSE(HasLeftovers(dir.path()));
+    }
+    const QString counts = QStringLiteral("%1 kills: %2 writing the new files, %3 between the two renames, %4 between "
+                                          "saves")
+                               .arg(Folders * Rounds)
+                               .arg(stages[KillStage::WritingTheNewFiles])
+                               .arg(stages[KillStage::BetweenTheTwoRenames])
+                               .arg(stages[KillStage::BetweenSaves]);
+    RecordProperty("stages", counts.toStdString());
+    std::printf("%s\n", qPrintable(counts));
 }
 
 } // namespace

@@ -294,6 +294,80 @@ TEST_F(SavedCampaignScreens, ReplacingAUsedSlotAsksAndNoWritesNothing)
     }
 }
 
+// A slot whose file is there is asked about whatever its row shows: a
+// damaged list must not let a save write over a campaign unasked.
+TEST_F(SavedCampaignScreens, SavingOverASlotFileAsksEvenWhenItsRowIsDamagedOrEmpty)
+{
+    StartCampaign(QStringLiteral("Jones"), QStringLiteral("Smith"), 18);
+    SaveDirectly(2);
+    const QByteArray saved = ReadAll(SavedCampaignPath(ProgramFolder(), 2));
+    PlaySomeDays(2, 3);
+    Game().LastSavedSlot = 5;
+    SavedCampaignIndex absurd;
+    absurd[2] = {QString(10'000, QLatin1Char('W')), QStringLiteral("Week 1 of 18")};
+    const struct {
+        const char* what;
+        QByteArray list;
+        QByteArray file;
+    } rows[] = {
+        {"an empty row over a sound file", WriteSavedCampaignIndex({}), saved},
+        {"an absurd row over a damaged file", WriteSavedCampaignIndex(absurd), saved.left(saved.size() / 2)},
+        {"an empty row over a damaged file", WriteSavedCampaignIndex({}), "damaged\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteAll(SavedCampaignIndexPath(ProgramFolder()), row.list);
+        WriteAll(SavedCampaignPath(ProgramFolder(), 2), row.file);
+        const auto files = FilesIn(ProgramFolder());
+        Steps.When("frmGameOptions", [](QWidget& w) { Click(w, "cmdSaveCampaign"); });
+        Steps.When("frmSaveCampaign", [](QWidget& w) {
+            Select(w, 2);
+            Click(w, "cmdSave");
+        });
+        S.T.Answerer.Expect(MessageAnswer::No);
+        OpenGameOptions();
+        ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+        EXPECT_EQ(S.T.Answerer.Asked.back().Text, ReplaceQuestion);
+        S.T.Answerer.Asked.clear();
+        EXPECT_EQ(FilesIn(ProgramFolder()), files) << "No writes nothing";
+    }
+}
+
+// However long a caption the list holds, the load dialog fits the display
+// with its buttons inside it: the longest caption the game writes is shown,
+// a longer one is damage.
+TEST_F(SavedCampaignScreens, TheLoadDialogFitsTheDisplayWhateverTheListHolds)
+{
+    const QString longestName(clsCandidate::MaximumNameLength, QLatin1Char('W'));
+    const QString longest = QStringLiteral("Gov. %1 (D) vs. Sen. %1 (R)").arg(longestName);
+    const struct {
+        const char* what;
+        SlotCaptions captions;
+        bool shown;
+    } rows[] = {
+        {"the longest caption the game writes", {longest, QStringLiteral("Week 250 of 250")}, true},
+        {"a caption of 10,000 characters", {QString(10'000, QLatin1Char('W')), QStringLiteral("Week 1 of 4")}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SavedCampaignIndex index;
+        for (SlotCaptions& slot : index)
+            slot = row.captions;
+        WriteAll(SavedCampaignIndexPath(ProgramFolder()), WriteSavedCampaignIndex(index));
+        frmLoadCampaign& dialog = Screens().Load<frmLoadCampaign>();
+        dialog.show();
+        Settle();
+        EXPECT_EQ(dialog.lblCampaign[0]->text(), row.shown ? row.captions.CampaignCaption : QString());
+        EXPECT_LE(dialog.frameGeometry().width(), 1366);
+        for (QPushButton* button : {dialog.cmdLoad, dialog.cmdCancel}) {
+            const QRect inside = QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dialog.rect().contains(inside)) << button->objectName().toStdString();
+        }
+        dialog.close();
+        Settle();
+    }
+}
+
 // ---- The load ----
 
 TEST_F(SavedCampaignScreens, ALoadFromTheOptionsMenuAsksFirstAndNoReadsNothing)
