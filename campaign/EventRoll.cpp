@@ -38,13 +38,13 @@ bool CanPayNationalDebate(const clsCandidate& candidate)
 }
 } // namespace
 
-void CheckForRandomEvents(GameState& game)
+bool CheckForRandomEvents(GameState& game)
 {
     if (game.AlternatingCandidates)
-        return;
+        return false;
     game.RandomEventShowing = false;
     if (game.GoingToHospital)
-        return; // the redraw that runs while a hospital notice closes
+        return false; // the redraw that runs while a hospital notice closes
 
     clsCandidate& candidate = *game.CurrentCandidate;
     if (candidate.Health() < LowHealthLimit) {
@@ -52,12 +52,14 @@ void CheckForRandomEvents(GameState& game)
         CheckForHospitalStay(game);
         if (game.GoingToHospital) {
             game.GoingToHospital = false;
-            return;
+            return true;
         }
     }
     if (candidate.Treasury() <= LowTreasuryLimit) {
+        // One already running spends its day itself.
+        const bool running = game.MustFundRaiseInProgress;
         MustFundRaise(game);
-        return;
+        return !running;
     }
 
     UiPort& ui = game.Ui();
@@ -82,6 +84,7 @@ void CheckForRandomEvents(GameState& game)
         if (ReseedAndDraw(game.Random(), DiscreteDraw) == EventValue)
             ui.ShowDiscreteOpportunity();
     }
+    return false;
 }
 
 void CheckForHospitalStay(GameState& game)

@@ -18,8 +18,10 @@ inline constexpr std::int16_t MustFundRaiseHealthCost = 10;
 
 // The roll. Run only by the turn driver, on days 1 to 7 while no event screen
 // is up. It may spend one day (hospital or forced fund raising: journal text
-// and day, no redraw) or open one event screen; it never redraws.
-void CheckForRandomEvents(GameState& game);
+// and day, no redraw) or open one event screen; it never redraws. Tells
+// whether it spent the day itself: a day spent by a run nested in an event
+// screen's closing is that run's, which has redrawn and rolled for it already.
+bool CheckForRandomEvents(GameState& game);
 
 // Whether today becomes a hospital day, and if so the day itself. Leaves
 // GoingToHospital true exactly when a stay took place.

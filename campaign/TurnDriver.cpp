@@ -54,32 +54,23 @@ bool RollsToday(const GameState& game, int day)
            !DayActionUnderway(game);
 }
 
-// Whether the week being rolled for is still the same candidate's and goes
-// on: a run nested in the roll (an event screen closing) may have ended it.
-bool SameWeekGoesOn(const GameState& game, int week, std::uint8_t turn, int dayBefore)
-{
-    const CampaignClock& clock = game.Clock;
-    return !game.ElectionUnderway && clock.GetWeekNumber() == week && clock.GetCandidateTurn() == turn &&
-           clock.GetDayOfWeek() > dayBefore;
-}
 } // namespace
 
 void RunTurnDriver(GameState& game)
 {
     const CampaignClock& clock = game.Clock;
     const int N = clock.GetTotalWeeks();
-    const int weekRolled = clock.GetWeekNumber();
-    const std::uint8_t turnRolled = clock.GetCandidateTurn();
 
     // A roll that spends a day (a hospital stay, a forced fund raising) is
     // shown at once, journal line, money, health and buttons, and that redraw
     // rolls for the next day as any redraw does: so a candidate left broke or
     // ill cannot have a day free of the checks. Looping here instead of
     // running the whole redraw again keeps a week of forced days from nesting
-    // seven runs deep.
+    // seven runs deep. Only a day the roll spent itself is taken on here: a
+    // day spent by a run nested in an event screen's closing had its redraw
+    // and its next roll in that run, and a second would roll that day twice.
     for (int day = clock.GetDayOfWeek(); RollsToday(game, day);) {
-        CheckForRandomEvents(game);
-        if (!SameWeekGoesOn(game, weekRolled, turnRolled, day))
+        if (!CheckForRandomEvents(game))
             break;
         game.Ui().RedrawCampaignScreen();
         day = clock.GetDayOfWeek();

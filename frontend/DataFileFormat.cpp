@@ -1,6 +1,7 @@
 #include "frontend/DataFileFormat.h"
 
 #include "frontend/Windows1252.h"
+#include "model/DataFileText.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,9 +44,9 @@ DataFileWriter& DataFileWriter::String(const QString& text)
 {
     Separate();
     QString safe = text;
-    safe.replace(QLatin1Char('"'), QLatin1Char('\''));
-    safe.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    safe.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QChar& c : safe)
+        if (BreaksDataFileString(c.unicode()))
+            c = c == QLatin1Char('"') ? QLatin1Char('\'') : QLatin1Char(' ');
     m_bytes.append(Quote).append(EncodeWindows1252(safe)).append(Quote);
     return *this;
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The 8-bit text of the game's data files. Qt's core has no Windows-1252 codec
-// without ICU, so the 32 places where it differs from Latin-1 are kept here.
+// without ICU, so the 32 places where it differs from Latin-1 are kept in our
+// own table (model/DataFileText.h).
 //
 // Decoding never fails: the five bytes Windows-1252 leaves undefined read as
 // the control characters of the same number, as Windows reads them. Encoding

@@ -136,7 +136,11 @@ void frmQORTitle::LayOut()
 
 void frmQORTitle::Form_Load()
 {
-    m_game.CampaignInProgress = false;
+    // The title also opens beside a running campaign (a chart opened from the
+    // developer screen, then closed): that campaign goes on, and a load must
+    // still ask before it replaces it.
+    if (!Tools().Screens().IsLoaded<frmCampaign>())
+        m_game.CampaignInProgress = false;
     m_SkipQuitQuestion = false;
     m_AlternateFlagShown = true;
     lstCampaignLength->setCurrentRow(PartialCampaignIndex);

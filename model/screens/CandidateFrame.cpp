@@ -1,5 +1,6 @@
 #include "model/screens/CandidateFrame.h"
 
+#include "model/DataFileText.h"
 #include "model/clsCandidate.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -25,6 +27,20 @@ constexpr QRgb FocusColor = qRgb(255, 255, 192);
 const char* const ProfessionItems[] = {"Dr.", "Jdg.", "Gen.", "Gov.", "Lwr.", "Rev.", "Sen."};
 const char* const IssueTitles[CandidateFrameControls::IssueCount] = {"Unemployment", "Taxes", "National Debt",
                                                                      "Drug War", "Education"};
+
+// Takes only the characters a saved campaign and a chart give back as they
+// were, typed or pasted, so a name never changes behind the player's back.
+class StorableNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : std::as_const(input))
+            if (!CanStoreInDataFile(c.unicode()))
+                return Invalid;
+        return Acceptable;
+    }
+};
 
 QLabel* MakeBoldLabel(const QString& text, QRgb color, QWidget* parent)
 {
@@ -162,6 +178,7 @@ CandidateFrameControls BuildCandidateFrame(QWidget* parent, const QString& capti
     c.Profession->setCurrentIndex(-1);
     c.Name = new QLineEdit(QStringLiteral("Your Name Here"), c.Frame);
     c.Name->setMaxLength(NameBoxLength);
+    c.Name->setValidator(new StorableNameValidator(c.Name));
     // Twenty of the widest letters show whole, with the box's frame and margins.
     c.Name->setMinimumWidth(c.Name->fontMetrics().horizontalAdvance(QString(NameBoxLength, QLatin1Char('W'))) + 12);
 

@@ -5,11 +5,13 @@
 #include "tests/campaign/CampaignGame.h"
 #include "tests/campaign/EventScripts.h"
 #include "tests/support/CampaignScreenEmulation.h"
+#include "tests/support/EventScreenEmulation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace {
@@ -290,6 +292,72 @@ TEST(TurnDriverRoll, ForcedDaysFollowEachOtherUntilTheWeekEnds)
         // The outer redraw, a notice's closing inside it, and the hand-over's
         // activation inside that: no deeper, however many days were forced.
         EXPECT_LE(deepest, 3) << row.name;
+    }
+}
+
+// A day spent by a run nested in the roll (the closing of an event screen)
+// is that run's: it has shown the day and rolled for the next one, so the
+// outer run rolls no more. A day the outer roll spent itself is shown and the
+// next one rolled by the outer run. Either way each day is rolled once after a
+// forced day; only the day of an event screen gets the second roll that its
+// closing brings.
+TEST(TurnDriverRoll, EachDayAfterAForcedDayIsRolledOnce)
+{
+    const struct {
+        const char* name;
+        int fromDay;
+        std::int32_t treasury;
+        bool debateOffer;        // the first roll offers a national debate; both decline
+        std::vector<int> raised; // each forced fund raising's money draw (9 none, 3 300,000)
+        std::map<int, int> rollsPerDay;
+    } rows[] = {
+        {"the debate's charges leave 200,000: a nested forced day", 3, 300'000, true, {3}, {{3, 2}, {4, 1}}},
+        {"the debate's charges leave 200,000: nested forced days in a row",
+         3,
+         300'000,
+         true,
+         {9, 9, 3},
+         {{3, 2}, {4, 1}, {5, 1}, {6, 1}}},
+        {"broke: forced days in a row", 2, 0, false, {9, 9, 3}, {{2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+    };
+    for (const auto& row : rows) {
+        WeekCycle f;
+        f.SetClock(1, Democrat, row.fromDay);
+        f.Prepare(f.Democrat(), 0, 50, 500, row.treasury);
+        ScriptedRandomSource answers;
+        PlayEventScreens(f.t.Ui, f.Game, answers);
+        if (row.debateOffer) {
+            f.Rnd.ExpectReseed().ExpectOneTo(60, 21).ExpectReseed().ExpectOneTo(3, 2);
+            f.Rnd.ExpectReseed().ExpectOneTo(5, 1); // the topic
+            answers.ExpectOneTo(2, 2).ExpectOneTo(2, 2);
+        }
+        for (const int money : row.raised)
+            EventScript::FundRaising(f.Rnd, money);
+        EventScript::NoEvent(f.Rnd);
+        // At full health each roll ends in a forced fund raising or in the
+        // draw of 1 to 60.
+        std::map<int, int> rollsPerDay;
+        f.Rnd.BeforeOneTo = [&](int n) {
+            if (n == 60)
+                ++rollsPerDay[f.Game.Clock.GetDayOfWeek()];
+        };
+        f.t.Ui.OnCall = [&](const QString& call) {
+            if (call == "ShowMustFundRaise")
+                ++rollsPerDay[f.Game.Clock.GetDayOfWeek()];
+        };
+
+        f.t.Ui.UpdateCampaignScreen();
+
+        EXPECT_TRUE(f.ScriptDone()) << row.name;
+        EXPECT_EQ(answers.Remaining(), 0) << row.name;
+        EXPECT_EQ(rollsPerDay, row.rollsPerDay) << row.name;
+        const int lastDay = row.rollsPerDay.rbegin()->first;
+        EXPECT_EQ(f.Game.Clock.GetDayOfWeek(), lastDay) << row.name;
+        EXPECT_EQ(f.t.Ui.Calls.count("ShowMustFundRaise"), static_cast<qsizetype>(row.raised.size())) << row.name;
+        // Every forced day is on the screen.
+        for (int day = lastDay - static_cast<int>(row.raised.size()); day < lastDay; ++day)
+            EXPECT_EQ(f.t.Ui.Journal.at(static_cast<std::size_t>(day - 1)), "$ MUST! $  ")
+                << row.name << ", day " << day;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/DataFileFormat.h"
 #include "frontend/Windows1252.h"
+#include "model/DataFileText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileHelpers.h"
 
@@ -173,6 +174,29 @@ TEST(Windows1252, EveryByteReadsBackToItself)
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u0080\u0100€")), QByteArray("??\x80"));
+}
+
+// The name boxes take exactly the characters this says a file keeps: every
+// character of the 16-bit plane it accepts comes back from a written string
+// item as it was, and every other one does not.
+TEST(DataFileText, StorableIsExactlyWhatAStringItemGivesBack)
+{
+    int storable = 0;
+    for (unsigned u = 0; u <= 0xFFFF; ++u) {
+        const QChar c(static_cast<char16_t>(u));
+        const QString text = QStringLiteral("a") + c + QStringLiteral("b");
+        DataFileWriter w;
+        w.String(text).EndLine();
+        const QList<QByteArrayView> lines = SplitDataFileLines(w.Bytes());
+        ASSERT_EQ(lines.size(), 1) << "U+" << std::hex << u;
+        DataLineReader in(lines.front());
+        const std::optional<QString> back = in.String();
+        ASSERT_TRUE(back && in.AtEnd()) << "U+" << std::hex << u;
+        EXPECT_EQ(*back == text, CanStoreInDataFile(c.unicode())) << "U+" << std::hex << u;
+        storable += CanStoreInDataFile(c.unicode()) ? 1 : 0;
+    }
+    // Windows-1252's 256 bytes less the double quote, CR and LF.
+    EXPECT_EQ(storable, 253);
 }
 
 struct DataFolder : ::testing::Test {

@@ -70,6 +70,8 @@ void ScriptedRandomSource::Reseed()
 
 int ScriptedRandomSource::OneTo(int n)
 {
+    if (BeforeOneTo)
+        BeforeOneTo(n);
     return Play(Kind::OneTo, n);
 }
 

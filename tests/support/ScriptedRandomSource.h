@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // A random source that plays a script: each step is a reseed or a draw with
 // its range and the value to give. A step out of order, a draw of another
@@ -30,6 +31,10 @@ public:
     int Reseeds() const { return m_reseeds; }
     // What was asked, step by step: "reseed", "1..100", "0..1".
     const QStringList& Log() const { return m_log; }
+
+    // Called with n before each draw of 1..n is played, so a test can look at
+    // the game at the moment of a decision.
+    std::function<void(int n)> BeforeOneTo;
 
 protected:
     double Uniform() override;

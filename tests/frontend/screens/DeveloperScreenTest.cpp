@@ -1,9 +1,13 @@
+#include "frontend/screens/frmPresidentElectCharts.h"
+#include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmShowSubScreens.h"
 #include "frontend/toolkit/MessageBoxes.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenTestSupport.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -227,6 +231,54 @@ TEST_F(DeveloperScreenInCampaign, LoadDialogOpenedThereAsksTheLoadOverQuestion)
     EXPECT_FALSE(Game.CampaignLoaded);
     EXPECT_TRUE(Screens().IsLoaded<frmCampaign>());
     EXPECT_EQ(Campaign().windowTitle(), QStringLiteral("QOR: Gen. Smith, Republican"));
+}
+
+// Closing a chart opened here shows the title beside the running campaign.
+// That campaign goes on, so a load from the title or from here still asks
+// before it replaces it.
+TEST_F(DeveloperScreenInCampaign, TheTitleShownBesideTheCampaignLeavesTheLoadOverQuestion)
+{
+    const struct {
+        const char* name;
+        bool fromTitle; // else from the developer screen
+    } rows[] = {{"the title's Load Campaign", true}, {"the developer screen's Load Campaign", false}};
+    OpenDeveloperScreen();
+    Press("cmdPresidentElectCharts");
+    QTest::mouseClick(Screens().Load<frmPresidentElectCharts>().cmdOk, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Screens().IsLoaded<frmQORTitle>());
+    ASSERT_TRUE(Screens().IsLoaded<frmCampaign>());
+    EXPECT_TRUE(Game.CampaignInProgress);
+
+    for (const auto& row : rows) {
+        T.Answerer.Asked.clear();
+        T.Answerer.Expect(MessageAnswer::No);
+        // Load, and close the dialog should it still be open, so that a
+        // load that asks nothing fails here instead of waiting on it.
+        const auto load = [](QWidget& dialog) {
+            const QPointer<QWidget> open(&dialog);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdLoad")), Qt::LeftButton);
+            if (open && open->isVisible())
+                open->close();
+        };
+        ModalSteps steps;
+        if (row.fromTitle) {
+            steps.When("frmLoadCampaign", load);
+            QTest::mouseClick(Screens().Load<frmQORTitle>().cmdLoadCampaign, Qt::LeftButton);
+        } else {
+            Press("cmdLoadCampaign");
+            load(Screens().Load(QStringLiteral("frmLoadCampaign")));
+        }
+        Settle();
+
+        EXPECT_TRUE(steps.Done()) << row.name;
+        ASSERT_EQ(T.Answerer.Asked.size(), 1u) << row.name;
+        EXPECT_EQ(T.Answerer.Asked[0].Text, QStringLiteral("Load over the Campaign that is taking place?")) << row.name;
+        EXPECT_FALSE(Screens().IsLoaded(QStringLiteral("frmLoadCampaign"))) << row.name;
+        EXPECT_FALSE(Game.CampaignLoaded) << row.name;
+        EXPECT_TRUE(Screens().IsLoaded<frmCampaign>()) << row.name;
+        EXPECT_EQ(Campaign().windowTitle(), QStringLiteral("QOR: Gen. Smith, Republican")) << row.name;
+    }
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -376,6 +379,79 @@ TEST_P(TypingAName, TheCandidateFollowsTheBoxWithoutItsOuterBlanks)
 
 INSTANTIATE_TEST_SUITE_P(Rows, TypingAName, ::testing::ValuesIn(kTypedNames),
                          [](const ::testing::TestParamInfo<TypedNameCase>& info) { return info.param.Name; });
+
+// The name boxes take only what the saved campaigns and the charts keep:
+// Windows-1252 without the double quote and the line breaks. A character
+// they cannot keep is refused where the player sees it, never changed later
+// in a file.
+enum class Entry { Typed, Pasted, Inserted };
+
+struct NameEntryCase {
+    const char* Name;
+    Entry How;
+    const char16_t* Entered; // UTF-16, so that any character can be entered
+    const char16_t* BoxShows;
+};
+
+const NameEntryCase kNameEntries[] = {
+    {"LatinAccentsTyped", Entry::Typed, u"Renée Dupré-Müller", u"Renée Dupré-Müller"},
+    {"CodePageLettersTyped", Entry::Typed, u"Œuvre Šimon €1", u"Œuvre Šimon €1"},
+    {"CurlyApostropheAndCommaTyped", Entry::Typed, u"O\u2019Brien, Jr.", u"O\u2019Brien, Jr."},
+    {"LettersOutsideTheCodePageTypedAreRefused", Entry::Typed, u"Łukasz Wałęsa", u"ukasz Wasa"},
+    {"ChineseTypedIsRefused", Entry::Typed, u"李", u""},
+    {"DoubleQuotesTypedAreRefused", Entry::Typed, u"Jim \"Ace\" Lee", u"Jim Ace Lee"},
+    {"TwentyAccentedLettersTyped", Entry::Typed, u"Élisabeth Öhlenschläger", u"Élisabeth Öhlenschlä"},
+    {"LatinAccentsPasted", Entry::Pasted, u"Zoë Saldaña", u"Zoë Saldaña"},
+    {"APasteOutsideTheCodePageIsRefusedWhole", Entry::Pasted, u"Łukasz Wałęsa", u""},
+    {"APasteWithALineBreakIsRefused", Entry::Pasted, u"Anne\nMarie", u""},
+    {"APasteWithADoubleQuoteIsRefused", Entry::Pasted, u"\"Ace\"", u""},
+    {"AnEmojiPastedIsRefused", Entry::Pasted, u"Bob \U0001F600", u""},
+    {"TwentyAccentedLettersPasted", Entry::Pasted, u"Élisabeth Öhlenschläger", u"Élisabeth Öhlenschlä"},
+    {"CodePageLettersInserted", Entry::Inserted, u"Ævar Þórsson", u"Ævar Þórsson"},
+    {"ACarriageReturnInsertedIsRefused", Entry::Inserted, u"Ann\rLee", u""},
+    {"TwentyAccentedLettersInserted", Entry::Inserted, u"Élisabeth Öhlenschläger", u"Élisabeth Öhlenschlä"},
+};
+
+void PrintTo(const NameEntryCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class EnteringAName : public CandidateStatusScreen, public ::testing::WithParamInterface<NameEntryCase> {};
+
+TEST_P(EnteringAName, TheBoxTakesOnlyWhatTheFilesKeep)
+{
+    const NameEntryCase& row = GetParam();
+    ShowScreen();
+    const Side side = SideOf(Party::Democratic);
+    TypeName(side.Name, QString());
+    const QString entered = QString::fromUtf16(row.Entered);
+    switch (row.How) {
+    case Entry::Typed:
+        // One key a character, each with its text, as a keyboard layout
+        // sends it (QTest::keyClicks reaches only Latin-1).
+        for (qsizetype i = 0; i < entered.size(); ++i) {
+            const qsizetype length = entered.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, side.Name, Qt::Key_unknown, entered.mid(i, length), Qt::NoModifier);
+            i += length - 1;
+        }
+        break;
+    case Entry::Pasted:
+        QGuiApplication::clipboard()->setText(entered);
+        QTest::keySequence(side.Name, QKeySequence::Paste);
+        break;
+    case Entry::Inserted:
+        side.Name->insert(entered);
+        break;
+    }
+
+    const QString shows = QString::fromUtf16(row.BoxShows);
+    EXPECT_EQ(side.Name->text(), shows);
+    EXPECT_EQ(side.Candidate->Name(), shows.trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EnteringAName, ::testing::ValuesIn(kNameEntries),
+                         [](const ::testing::TestParamInfo<NameEntryCase>& info) { return info.param.Name; });
 
 TEST_F(CandidateStatusScreen, TheNameFollowsTheBoxKeystrokeByKeystroke)
 {
