@@ -8,9 +8,13 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -43,7 +47,7 @@ SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QS
       m_action(Named(new QPushButton(action.Caption, this), QLatin1String(action.Name))), m_game(game), m_colors(colors)
 {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetWindowFrame(WindowFrame::Dialog);
     ScreenLook::SetWindowColors(*this, colors.Background, colors.Row);
     setFont(ScreenLook::SerifFont(11));
 
@@ -55,18 +59,26 @@ SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QS
         lblDuration[i] = NewLabel(this, Indexed("lblDuration", i));
     }
     optSelection[0]->setChecked(true);
+    for (int i = 0; i < SlotCount; ++i) {
+        lblCampaign[i]->installEventFilter(this);
+        lblDuration[i]->installEventFilter(this);
+    }
     for (QLabel* heading : {lblCampaignTitle, lblDurationTitle}) {
         heading->setFont(ScreenLook::SerifFont(12, true));
         ScreenLook::SetTextColor(*heading, HeadingColor);
     }
     LayOut();
     ColorRows();
+    OrderTheKeyboard();
 
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
             ColorRows();
+            KeepTabOnTheSelectedRow();
+        }
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    SetKeys(m_action, EscapeKey::Closes);
 }
 
 void SavedCampaignSlots::LayOut()
@@ -100,6 +112,38 @@ void SavedCampaignSlots::LayOut()
     dialog->addLayout(rows);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SavedCampaignSlots::OrderTheKeyboard()
+{
+    std::vector<QWidget*> order(std::begin(optSelection), std::end(optSelection));
+    order.push_back(m_action);
+    order.push_back(cmdCancel);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    KeepTabOnTheSelectedRow();
+}
+
+void SavedCampaignSlots::KeepTabOnTheSelectedRow()
+{
+    // The row the dialog opens on is the first stop of the Tab key, so the
+    // window opens with the focus on it.
+    for (int i = 0; i < SlotCount; ++i)
+        optSelection[i]->setFocusPolicy(optSelection[i]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool SavedCampaignSlots::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < SlotCount; ++i) {
+            if (watched == lblCampaign[i] || watched == lblDuration[i]) {
+                optSelection[i]->click();
+                optSelection[i]->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void SavedCampaignSlots::FillRows(std::uint8_t slot)
