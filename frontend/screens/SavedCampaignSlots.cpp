@@ -9,8 +9,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -35,6 +37,24 @@ QFrame* NewLine(QWidget* parent, const char* name, QFrame::Shape shape)
     return line;
 }
 
+// A row's option button. It has no text of its own, where the style would
+// show the focus, so it shows the focus round itself.
+class SlotOption final : public QRadioButton {
+public:
+    explicit SlotOption(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QRadioButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(HeadingColor), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QString& caption, const Colors& colors,
@@ -53,7 +73,7 @@ SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QS
 
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < SlotCount; ++i) {
-        optSelection[i] = Named(new QRadioButton(this), Indexed("optSelection", i));
+        optSelection[i] = Named(new SlotOption(this), Indexed("optSelection", i));
         group->addButton(optSelection[i], i);
         lblCampaign[i] = NewLabel(this, Indexed("lblCampaign", i));
         lblDuration[i] = NewLabel(this, Indexed("lblDuration", i));
@@ -126,8 +146,7 @@ void SavedCampaignSlots::OrderTheKeyboard()
 
 void SavedCampaignSlots::KeepTabOnTheSelectedRow()
 {
-    // The row the dialog opens on is the first stop of the Tab key, so the
-    // window opens with the focus on it.
+    // Only the selected row is a stop of the Tab key.
     for (int i = 0; i < SlotCount; ++i)
         optSelection[i]->setFocusPolicy(optSelection[i]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -144,6 +163,13 @@ bool SavedCampaignSlots::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+void SavedCampaignSlots::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (!event->spontaneous())
+        optSelection[SelectedSlot()]->setFocus();
 }
 
 void SavedCampaignSlots::FillRows(std::uint8_t slot)

@@ -59,6 +59,8 @@ protected:
 
     // A press anywhere on a row's captions selects the row.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The dialog opens with the focus on the selected row.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LayOut();
