@@ -73,7 +73,7 @@ void ElectionResultScreen::LayOut()
     }
     table->addWidget(linDivision, 1, 0, 1, 4);
 
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Ignored);
     cmdOk->setMinimumWidth(100);
 
     auto* layout = new QVBoxLayout(this);

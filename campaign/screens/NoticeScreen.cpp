@@ -30,7 +30,7 @@ NoticeScreen::NoticeScreen(Toolkit& tools, const NoticeContents& contents)
       Text(Named(new QLabel(contents.Text, this), contents.TextName)),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), QStringLiteral("cmdOk")))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetWindowFrame(WindowFrame::Dialog);
     setWindowTitle(contents.Caption);
     SetWindowColors(*this, contents.Background, ValueText);
     setFont(SerifFont(12));
@@ -40,7 +40,7 @@ NoticeScreen::NoticeScreen(Toolkit& tools, const NoticeContents& contents)
     Text->setFixedWidth(TextWidth);
     cmdOk->setMinimumWidth(96);
     // Enter closes the notice, as it does election night.
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Ignored);
     connect(cmdOk, &QPushButton::clicked, this, [this] { close(); });
 
     auto* words = new QVBoxLayout;

@@ -21,11 +21,35 @@ namespace StateWindowParts {
 
 namespace {
 constexpr int MapScale = 2;
-}
+
+// A list that shows whole rows only, whatever height the window gives it:
+// the part below the last whole row stays blank instead of showing half a
+// state name, and scrolling moves by whole rows.
+class WholeRowList final : public QListWidget {
+public:
+    explicit WholeRowList(QWidget* parent) : QListWidget(parent)
+    {
+        setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        setUniformItemSizes(true);
+        // The blank part is the list's own colour, not the window's.
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const int row = sizeHintForRow(0);
+        if (row > 0)
+            setViewportMargins(0, 0, 0, contentsRect().height() % row);
+        QListWidget::resizeEvent(event);
+    }
+};
+} // namespace
 
 QListWidget* NewStateList(QWidget* parent)
 {
-    auto* list = Named(new QListWidget(parent), QStringLiteral("lstStates"));
+    auto* list = Named(new WholeRowList(parent), QStringLiteral("lstStates"));
     for (const StateFixedData& state : StateFixedTable)
         list->addItem(QString::fromUtf8(state.name));
     list->setCurrentRow(-1);

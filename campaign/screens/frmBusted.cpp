@@ -34,7 +34,7 @@ frmBusted::frmBusted(Toolkit& tools, GameState& game)
       tmrFrameDelay(new ScreenTimer(*this, FrameDelayMs, true)),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), QStringLiteral("cmdOk"))), m_game(game)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetWindowFrame(WindowFrame::Dialog);
     setWindowTitle(QStringLiteral("BUSTED!!!"));
     SetWindowColors(*this, Pictures::BackdropNavy, ValueText);
 
@@ -49,7 +49,7 @@ frmBusted::frmBusted(Toolkit& tools, GameState& game)
     picBustedFrame1->hide();
     picBustedFrame2->hide();
     cmdOk->setMinimumWidth(96);
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Closes);
     connect(cmdOk, &QPushButton::clicked, this, [this] { close(); });
     connect(tmrFrameDelay, &QTimer::timeout, this, [this] { tmrFrameDelay_Timer(); });
 

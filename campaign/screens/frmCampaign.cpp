@@ -32,8 +32,7 @@ using namespace ScreenLook;
 
 frmCampaign::frmCampaign(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    SetWindowFrame(WindowFrame::MainWindow);
     UseGameLook(*this, TextPoints);
 
     BuildCandidateOptions();

@@ -7,12 +7,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace ScreenLook;
 
 namespace {
 constexpr int FadeIntervalMs = 10;
+constexpr int BorderWidth = 2;
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb DemocraticLetter = qRgb(255, 0, 0);
 constexpr QRgb RepublicanLetter = qRgb(255, 255, 255);
@@ -54,7 +56,9 @@ frmCandidateAlternation::frmCandidateAlternation(Toolkit& tools, GameState& game
                                     QStringLiteral("lblCandidateAlternation"))),
       tmrLetterFade(new ScreenTimer(*this, FadeIntervalMs, true)), m_game(game)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Without a title bar no window manager can offer a box the hand-over
+    // does not have; the caption still names the window to the desktop.
+    SetWindowFrame(WindowFrame::Bare);
     setWindowTitle(QStringLiteral("Candidate Alternation"));
     SetWindowColors(*this, Black, FrameTitle);
     SetTextColor(*lblDFadingLetter, DemocraticLetter);
@@ -75,6 +79,15 @@ frmCandidateAlternation::frmCandidateAlternation(Toolkit& tools, GameState& game
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(tmrLetterFade, &QTimer::timeout, this, [this] { tmrLetterFade_Timer(); });
+}
+
+void frmCandidateAlternation::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(FrameTitle), BorderWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(rect()).adjusted(BorderWidth / 2.0, BorderWidth / 2.0, -BorderWidth / 2.0, -BorderWidth / 2.0));
 }
 
 void frmCandidateAlternation::Form_Load()

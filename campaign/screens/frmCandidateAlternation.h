@@ -28,6 +28,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& Cancel) override;
+    // The window has no title bar: a rule round its edge sets it off.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void tmrLetterFade_Timer();

@@ -41,6 +41,7 @@ struct Row {
 frmCandidateComparison::frmCandidateComparison(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
     setWindowTitle(QStringLiteral("Candidate Comparison"));
+    SetWindowFrame(WindowFrame::Dialog);
     UseGameLook(*this, TextPoints);
     BuildTable();
 }
@@ -130,7 +131,7 @@ void frmCandidateComparison::BuildTable()
 
     cmdOk = Button(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
     cmdOk->setMinimumWidth(100);
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Closes);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
 
     auto* screen = new QVBoxLayout(this);

@@ -35,7 +35,7 @@ frmDiscreteOpportunity::frmDiscreteOpportunity(Toolkit& tools, GameState& game)
       cmdNo(Named(new QPushButton(QStringLiteral("&No"), this), QStringLiteral("cmdNo"))), m_game(game)
 {
     // No close box: the offer is answered, not dismissed.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetWindowFrame(WindowFrame::DialogWithoutBoxes);
     setWindowTitle(QStringLiteral("Discrete Opportunity"));
     SetWindowColors(*this, Background, ValueText);
     setFont(SerifFont(12));

@@ -91,6 +91,7 @@ frmElection::frmElection(Toolkit& tools, GameState& game)
       m_game(game)
 {
     setWindowTitle(QStringLiteral("Election"));
+    SetWindowFrame(WindowFrame::MainWindow);
     ScreenLook::UseGameLook(*this);
 
     picElectionMap->SetPicture(LoadStateMap());

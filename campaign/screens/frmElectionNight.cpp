@@ -17,6 +17,7 @@ frmElectionNight::frmElectionNight(Toolkit& tools)
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk"))
 {
     setWindowTitle(QStringLiteral("Election Night"));
+    SetWindowFrame(WindowFrame::Dialog);
     ScreenLook::UseGameLook(*this);
 
     QFont headline = SerifFont(28, true);
@@ -30,7 +31,7 @@ frmElectionNight::frmElectionNight(Toolkit& tools)
     row->addSpacing(16);
     row->addWidget(picRepublicanCandidate);
 
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Ignored);
     cmdOk->setMinimumWidth(100);
 
     auto* layout = new QVBoxLayout(this);

@@ -62,7 +62,7 @@ frmNationalDebateOpportunity::frmNationalDebateOpportunity(Toolkit& tools, GameS
     : Screen(tools), m_game(game)
 {
     // No close box: the offer is answered through Proceed.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetWindowFrame(WindowFrame::DialogWithoutBoxes);
     setWindowTitle(QStringLiteral("National Debate Opportunity"));
     SetWindowColors(*this, Pictures::BackdropNavy, ValueText);
     setFont(SerifFont(CampaignScreenParts::TextPoints));
@@ -101,7 +101,7 @@ frmNationalDebateOpportunity::frmNationalDebateOpportunity(Toolkit& tools, GameS
     cmdCandidateComparison =
         Button(this, QStringLiteral("cmdCandidateComparison"), QStringLiteral("Ca&ndidate Comparison"));
     cmdProceed = Button(this, QStringLiteral("cmdProceed"), QStringLiteral("&Proceed"));
-    cmdProceed->setDefault(true);
+    SetKeys(cmdProceed, EscapeKey::Ignored);
     for (QPushButton* button : {cmdCandidateComparison, cmdProceed})
         button->setMinimumWidth(180);
     connect(cmdCandidateComparison, &QPushButton::clicked, this, [this] { cmdCandidateComparison_Click(); });

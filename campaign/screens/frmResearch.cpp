@@ -23,6 +23,7 @@ using namespace StateWindowParts;
 frmResearch::frmResearch(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
     setWindowTitle(QStringLiteral("Research States"));
+    SetWindowFrame(WindowFrame::Dialog);
     UseGameLook(*this, TextPoints);
 
     lstStates = NewStateList(this);
@@ -41,6 +42,7 @@ frmResearch::frmResearch(Toolkit& tools, GameState& game) : Screen(tools), m_gam
 
     OnChange(lstStates, [this] { lstStates_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    SetKeys(cmdOk, EscapeKey::Closes);
 }
 
 void frmResearch::LayOutScreen()

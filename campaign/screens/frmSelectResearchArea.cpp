@@ -21,6 +21,7 @@ using namespace ScreenLook;
 frmSelectResearchArea::frmSelectResearchArea(Toolkit& tools) : Screen(tools)
 {
     setWindowTitle(QStringLiteral("Select Research Area"));
+    SetWindowFrame(WindowFrame::Dialog);
     UseGameLook(*this, TextPoints);
 
     frmStateResearch = Button(this, QStringLiteral("frmStateResearch"), QStringLiteral("&State Research"));
@@ -56,6 +57,7 @@ frmSelectResearchArea::frmSelectResearchArea(Toolkit& tools) : Screen(tools)
     connect(frmStateResearch, &QPushButton::clicked, this, [this] { frmStateResearch_Click(); });
     connect(cmdCandidateComparison, &QPushButton::clicked, this, [this] { cmdCandidateComparison_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    SetKeys(nullptr, EscapeKey::Closes);
 }
 
 void frmSelectResearchArea::frmStateResearch_Click()

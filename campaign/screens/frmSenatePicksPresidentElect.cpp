@@ -45,7 +45,7 @@ frmSenatePicksPresidentElect::frmSenatePicksPresidentElect(Toolkit& tools, GameS
     candidates->addWidget(picRepublicanCandidate);
     candidates->addStretch();
 
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Ignored);
     cmdOk->setMinimumWidth(100);
 
     auto* layout = new QVBoxLayout(this);

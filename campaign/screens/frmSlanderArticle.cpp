@@ -42,7 +42,7 @@ frmSlanderArticle::frmSlanderArticle(Toolkit& tools, GameState& game)
                                               QStringLiteral("imgSlanderArticleNewspaperPicture"))),
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), QStringLiteral("cmdOk"))), m_game(game)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetWindowFrame(WindowFrame::Dialog);
     setWindowTitle(QStringLiteral("Slander Article"));
     SetWindowColors(*this, Newsprint, Ink);
 
@@ -58,7 +58,7 @@ frmSlanderArticle::frmSlanderArticle(Toolkit& tools, GameState& game)
     lblTextLeftColumn->setWordWrap(true);
     lblTextLeftColumn->setFixedWidth(ColumnWidth);
     cmdOk->setMinimumWidth(96);
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Closes);
     connect(cmdOk, &QPushButton::clicked, this, [this] { close(); });
 
     auto* columns = new QHBoxLayout;

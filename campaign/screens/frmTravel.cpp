@@ -27,6 +27,7 @@ using namespace StateWindowParts;
 frmTravel::frmTravel(Toolkit& tools, GameState& game) : Screen(tools), m_game(game)
 {
     setWindowTitle(QStringLiteral("Travel"));
+    SetWindowFrame(WindowFrame::Dialog);
     UseGameLook(*this, TextPoints);
 
     lstStates = NewStateList(this);
@@ -57,6 +58,7 @@ frmTravel::frmTravel(Toolkit& tools, GameState& game) : Screen(tools), m_game(ga
     OnChange(lstStates, [this] { lstStates_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    SetKeys(cmdOk, EscapeKey::Closes);
 }
 
 void frmTravel::LayOutScreen()

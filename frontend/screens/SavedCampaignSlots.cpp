@@ -8,9 +8,15 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,24 @@ QFrame* NewLine(QWidget* parent, const char* name, QFrame::Shape shape)
     return line;
 }
 
+// A row's option button. It has no text of its own, where the style would
+// show the focus, so it shows the focus round itself.
+class SlotOption final : public QRadioButton {
+public:
+    explicit SlotOption(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QRadioButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(HeadingColor), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QString& caption, const Colors& colors,
@@ -43,30 +67,38 @@ SavedCampaignSlots::SavedCampaignSlots(Toolkit& tools, GameState& game, const QS
       m_action(Named(new QPushButton(action.Caption, this), QLatin1String(action.Name))), m_game(game), m_colors(colors)
 {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetWindowFrame(WindowFrame::Dialog);
     ScreenLook::SetWindowColors(*this, colors.Background, colors.Row);
     setFont(ScreenLook::SerifFont(11));
 
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < SlotCount; ++i) {
-        optSelection[i] = Named(new QRadioButton(this), Indexed("optSelection", i));
+        optSelection[i] = Named(new SlotOption(this), Indexed("optSelection", i));
         group->addButton(optSelection[i], i);
         lblCampaign[i] = NewLabel(this, Indexed("lblCampaign", i));
         lblDuration[i] = NewLabel(this, Indexed("lblDuration", i));
     }
     optSelection[0]->setChecked(true);
+    for (int i = 0; i < SlotCount; ++i) {
+        lblCampaign[i]->installEventFilter(this);
+        lblDuration[i]->installEventFilter(this);
+    }
     for (QLabel* heading : {lblCampaignTitle, lblDurationTitle}) {
         heading->setFont(ScreenLook::SerifFont(12, true));
         ScreenLook::SetTextColor(*heading, HeadingColor);
     }
     LayOut();
     ColorRows();
+    OrderTheKeyboard();
 
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
             ColorRows();
+            KeepTabOnTheSelectedRow();
+        }
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    SetKeys(m_action, EscapeKey::Closes);
 }
 
 void SavedCampaignSlots::LayOut()
@@ -100,6 +132,44 @@ void SavedCampaignSlots::LayOut()
     dialog->addLayout(rows);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SavedCampaignSlots::OrderTheKeyboard()
+{
+    std::vector<QWidget*> order(std::begin(optSelection), std::end(optSelection));
+    order.push_back(m_action);
+    order.push_back(cmdCancel);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    KeepTabOnTheSelectedRow();
+}
+
+void SavedCampaignSlots::KeepTabOnTheSelectedRow()
+{
+    // Only the selected row is a stop of the Tab key.
+    for (int i = 0; i < SlotCount; ++i)
+        optSelection[i]->setFocusPolicy(optSelection[i]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool SavedCampaignSlots::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < SlotCount; ++i) {
+            if (watched == lblCampaign[i] || watched == lblDuration[i]) {
+                optSelection[i]->click();
+                optSelection[i]->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void SavedCampaignSlots::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (!event->spontaneous())
+        optSelection[SelectedSlot()]->setFocus();
 }
 
 void SavedCampaignSlots::FillRows(std::uint8_t slot)

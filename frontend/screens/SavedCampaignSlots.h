@@ -57,8 +57,17 @@ protected:
 
     GameState& Game() const { return m_game; }
 
+    // A press anywhere on a row's captions selects the row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The dialog opens with the focus on the selected row.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void LayOut();
+    // The rows are one stop of the Tab key, at the selected row, and the
+    // arrow keys move between them; then the dialog's button, then Cancel.
+    void OrderTheKeyboard();
+    void KeepTabOnTheSelectedRow();
     // Every row in the dialog's colour, then the selected one in white.
     void ColorRows();
 

@@ -29,7 +29,8 @@ frmGameOptions::frmGameOptions(Toolkit& tools, GameState& game)
       cmdCancel(NewButton(this, "cmdCancel", QStringLiteral("&Cancel"))), m_game(game)
 {
     setWindowTitle(QStringLiteral("Game Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetWindowFrame(WindowFrame::Dialog);
+    SetKeys(nullptr, EscapeKey::Closes);
     ScreenLook::UseGameLook(*this);
 
     auto* buttons = new QVBoxLayout(this);

@@ -27,6 +27,8 @@ void frmLoadCampaign::Form_Load()
 void frmLoadCampaign::cmdLoad_Click()
 {
     GameState& game = Game();
+    const std::uint8_t slot = SelectedSlot();
+    const QString file = SavedCampaignPath(Tools().ProgramFolder(), slot);
     if (game.CampaignInProgress &&
         !AskYesNo(Tools().Answerer(), this, QStringLiteral("Load over the Campaign that is taking place?"),
                   QStringLiteral("Load"), MessageAnswer::Yes)) {
@@ -34,13 +36,16 @@ void frmLoadCampaign::cmdLoad_Click()
         return;
     }
     SetHourglass(true);
-    const std::uint8_t slot = SelectedSlot();
     const auto saved = ReadSavedCampaign(Tools().ProgramFolder(), slot);
     if (!saved) {
         SetHourglass(false);
+        // A slot never saved into has neither captions nor a file: it is
+        // empty, not damaged.
+        const bool empty = lblCampaign[slot]->text().trimmed().isEmpty() && !QFileInfo::exists(file);
         ShowMessage(Tools().Answerer(), this,
-                    QStringLiteral("This campaign cannot be loaded: its file %1 is missing or damaged.")
-                        .arg(QFileInfo(SavedCampaignPath(Tools().ProgramFolder(), slot)).fileName()),
+                    empty ? QStringLiteral("This slot is empty: no campaign has been saved in it.")
+                          : QStringLiteral("This campaign cannot be loaded: its file %1 is missing or damaged.")
+                                .arg(QFileInfo(file).fileName()),
                     QStringLiteral("Load"));
         return;
     }

@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,7 +79,8 @@ void frmPresidentElectCharts::LayOut()
     for (QRadioButton* option : m_options)
         options->addWidget(option);
     options->addStretch();
-    cmdOk->setDefault(true);
+    // Enter and Escape close the chart from any of its options.
+    SetKeys(cmdOk, EscapeKey::Closes);
     cmdOk->setMinimumWidth(100);
     options->addWidget(cmdOk, 0, Qt::AlignLeft);
 
@@ -169,17 +169,4 @@ void frmPresidentElectCharts::Form_Load()
 void frmPresidentElectCharts::Form_Unload(bool& /*Cancel*/)
 {
     Tools().Screens().Show<frmQORTitle>();
-}
-
-void frmPresidentElectCharts::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        close();
-        break;
-    default:
-        Screen::keyPressEvent(event);
-    }
 }

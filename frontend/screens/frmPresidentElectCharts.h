@@ -52,8 +52,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& Cancel) override;
-    // Escape and Enter close the screen: "&Ok" shares its access key.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LayOut();

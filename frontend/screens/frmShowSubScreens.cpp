@@ -38,6 +38,7 @@ frmShowSubScreens::frmShowSubScreens(Toolkit& tools)
       cmdOk(Named(new QPushButton(QStringLiteral("&Ok"), this), QStringLiteral("cmdOk")))
 {
     setWindowTitle(QStringLiteral("Show Sub Screens"));
+    SetWindowFrame(WindowFrame::Dialog);
     ScreenLook::UseGameLook(*this);
     LayOut();
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
@@ -70,7 +71,7 @@ void frmShowSubScreens::LayOut()
         grid->addWidget(button, row, column);
     }
 
-    cmdOk->setDefault(true);
+    SetKeys(cmdOk, EscapeKey::Closes);
     cmdOk->setMinimumSize(100, 28);
 
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,13 @@
 MessageAnswer QtMessageBoxAnswerer::Answer(QWidget* parent, const MessageBoxRequest& request)
 {
     QMessageBox box(parent);
+    if (parent) {
+        // The look of the window the box belongs to, not the desktop's grey.
+        const QWidget* owner = parent->window();
+        box.setPalette(owner->palette());
+        box.setFont(owner->font());
+        box.setAutoFillBackground(true);
+    }
     box.setWindowTitle(request.Title);
     box.setTextFormat(Qt::PlainText);
     box.setText(request.Text);

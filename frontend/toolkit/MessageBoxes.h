@@ -26,7 +26,8 @@ public:
 };
 
 // The player answers: a QMessageBox with no icon and the text taken as plain
-// text. Escape and the close box answer No to a question.
+// text, in the colours and font of the window it belongs to. Escape and the
+// close box answer No to a question.
 class QtMessageBoxAnswerer final : public MessageBoxAnswerer {
 public:
     MessageAnswer Answer(QWidget* parent, const MessageBoxRequest& request) override;

@@ -3,8 +3,110 @@
 #include "frontend/toolkit/ScreenTimer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
-Screen::Screen(Toolkit& tools) : QWidget(nullptr), m_tools(tools) {}
+namespace {
+
+Qt::WindowFlags FlagsOf(WindowFrame frame)
+{
+    // Customised, so that no window manager adds the maximise box Qt gives
+    // every window by default.
+    constexpr Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (frame) {
+    case WindowFrame::MainWindow:
+        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+    case WindowFrame::Dialog:
+        return Qt::Dialog | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case WindowFrame::DialogWithoutBoxes:
+        return Qt::Dialog | titled;
+    case WindowFrame::Bare:
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+Screen::Screen(Toolkit& tools) : QWidget(nullptr), m_tools(tools)
+{
+    setWindowFlags(FlagsOf(m_frame));
+}
+
+void Screen::SetWindowFrame(WindowFrame frame)
+{
+    m_frame = frame;
+    setWindowFlags(FlagsOf(frame));
+}
+
+void Screen::SetKeys(QPushButton* defaultButton, EscapeKey escape)
+{
+    m_defaultButton = defaultButton;
+    m_escape = escape;
+    if (defaultButton) {
+        // Drawn as the default, as a dialog draws the button Enter presses.
+        defaultButton->setDefault(true);
+    }
+}
+
+void Screen::keyPressEvent(QKeyEvent* event)
+{
+    // Only the keys themselves: Enter or Escape with a modifier stays free.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (PressForEnter()) {
+                return;
+            }
+            break;
+        case Qt::Key_Escape:
+            if (m_escape == EscapeKey::Closes) {
+                close();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Screen::PressForEnter()
+{
+    const auto usable = [](const QPushButton* button) { return button && button->isEnabled() && button->isVisible(); };
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* button = usable(focused) ? focused : m_defaultButton;
+    if (!usable(button)) {
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+void Screen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window manager that ignores the missing minimise box could hide a
+    // modal screen and leave its owner blocked with nothing to answer: it
+    // comes straight back instead.
+    if (event->type() == QEvent::WindowStateChange && m_frame != WindowFrame::MainWindow && isModal() &&
+        (windowState() & Qt::WindowMinimized)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_unloaded && (windowState() & Qt::WindowMinimized)) {
+                    setWindowState(windowState() & ~Qt::WindowMinimized);
+                    show();
+                    raise();
+                    activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
 
 void Screen::Refresh()
 {

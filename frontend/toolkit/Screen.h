@@ -2,7 +2,27 @@
 
 #include <QWidget>
 
+class QPushButton;
 class Toolkit;
+
+// What a screen's window is to the window manager, and the boxes its frame
+// has. Every window keeps the size of its contents, so none has a maximise
+// box.
+enum class WindowFrame {
+    // A window of its own: a close box and a minimise box.
+    MainWindow,
+    // A dialog of the window it opens over: a close box only.
+    Dialog,
+    // A dialog with a title bar and no box at all: its own buttons end it.
+    DialogWithoutBoxes,
+    // No title bar: a window that closes by itself, which no window manager
+    // can then offer to close, minimise or maximise.
+    Bare,
+};
+
+// What Escape does on a screen: nothing, or what its Cancel button or close
+// box does (close it).
+enum class EscapeKey { Ignored, Closes };
 
 // One window of the game. A screen is a parentless top-level QWidget that the
 // ScreenRegistry creates, shows and forgets; never create or delete one
@@ -49,6 +69,17 @@ signals:
     void Unloaded();
 
 protected:
+    // The screen's frame; a screen that declares none is a main window. Call
+    // it in the constructor, before the window is shown.
+    void SetWindowFrame(WindowFrame frame);
+    WindowFrame WindowFrameKind() const { return m_frame; }
+
+    // The keyboard as on the desktop's dialogs: Enter presses the focused push
+    // button or, with the focus elsewhere, `defaultButton` (when given,
+    // enabled and shown); Escape does what `escape` says. Enter on a focused
+    // button works on every screen, whatever it declares.
+    void SetKeys(QPushButton* defaultButton, EscapeKey escape);
+
     // The screen has been created with its design-time contents; runs once per
     // load, before the screen is first shown or touched.
     virtual void Form_Load() {}
@@ -71,13 +102,20 @@ protected:
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class ScreenRegistry;
     void RunLoad() { Form_Load(); }
     void QueuePaintStep();
+    // Presses the button Enter stands for; false when there is none.
+    bool PressForEnter();
 
     Toolkit& m_tools;
+    WindowFrame m_frame = WindowFrame::MainWindow;
+    QPushButton* m_defaultButton = nullptr;
+    EscapeKey m_escape = EscapeKey::Ignored;
     bool m_closing = false;
     bool m_placed = false;
     bool m_unloaded = false;

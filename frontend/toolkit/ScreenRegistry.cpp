@@ -69,6 +69,7 @@ void ScreenRegistry::Show(const QString& name)
     screen.show();
     screen.raise();
     screen.activateWindow();
+    ++m_modelessShows;
     m_awaitedShow = &screen;
     QueueActivation(screen, Cause::Shown);
 }
@@ -93,6 +94,7 @@ void ScreenRegistry::ShowModal(const QString& name)
 
     PlaceOnFirstShow(screen, OwnerFor(screen));
 
+    const int showsBefore = m_modelessShows;
     QEventLoop loop;
     connect(&screen, &Screen::Unloaded, &loop, &QEventLoop::quit);
     screen.show();
@@ -107,6 +109,13 @@ void ScreenRegistry::ShowModal(const QString& name)
     // Back to the owner before the opener goes on, unless the window system's
     // report of the same return already got there first.
     if (owner && !owner->IsUnloaded() && owner->isVisible()) {
+        // The keyboard goes back to the owner too: a window manager hands it
+        // to the dialog's transient parent at best, and to nothing when that
+        // parent closes in the same breath (the options menu after a save).
+        // A window the dialog opened beside the owner on its way out keeps it.
+        if (m_modelessShows == showsBefore) {
+            owner->activateWindow();
+        }
         Activate(*owner);
     }
 }

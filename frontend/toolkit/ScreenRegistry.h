@@ -128,4 +128,7 @@ private:
     // other screens meanwhile are left over from before that show.
     QPointer<Screen> m_awaitedShow;
     bool m_endCheckQueued = false;
+    // Modeless shows so far: a modal screen that opened one on its way out
+    // leaves the activation with it.
+    int m_modelessShows = 0;
 };
