@@ -50,6 +50,12 @@ QString HealthDescription(int health)
     return QStringLiteral("Critical");
 }
 
+CampaignView::ActionButtons ComputeActionButtons(const GameState& game)
+{
+    const clsCandidate& candidate = game.CandidateOfTurn(game.Clock.GetCandidateTurn());
+    return ButtonsFor(candidate.Treasury(), candidate.Health());
+}
+
 CampaignView ComputeCampaignView(GameState& game)
 {
     CampaignView v;
@@ -58,13 +64,16 @@ CampaignView ComputeCampaignView(GameState& game)
 
     Tally democratic, republican, undecided;
     for (int i = 0; i < StateCount; ++i) {
-        const QString support = states.GetStateCurrentlySupporting(i);
+        // One character, read without a copy of the string: this runs for
+        // every state at every redraw.
+        const QString& support = states.GetStateCurrentlySupporting(i);
+        const QChar code = support.size() == 1 ? support.front() : QChar();
         Tally* group = &undecided;
-        if (support == PartyDemocratic) {
+        if (code == PartyDemocratic.front()) {
             group = &democratic;
             v.StateFillColor[i] = DemocraticFillColor;
             v.StateTitleColor[i] = DemocraticLabelColor;
-        } else if (support == PartyRepublican) {
+        } else if (code == PartyRepublican.front()) {
             group = &republican;
             v.StateFillColor[i] = RepublicanFillColor;
             v.StateTitleColor[i] = RepublicanLabelColor;
@@ -124,6 +133,6 @@ CampaignView ComputeCampaignView(GameState& game)
     else if (turn == 1)
         v.Caption += QStringLiteral(", Republican");
 
-    v.Buttons = ButtonsFor(candidate.Treasury(), candidate.Health());
+    v.Buttons = ComputeActionButtons(game);
     return v;
 }

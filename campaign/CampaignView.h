@@ -78,6 +78,10 @@ struct CampaignView {
 // The words for a health: "Optimal" at 500 down to "Critical".
 QString HealthDescription(int health);
 
+// The action buttons alone, as the redraw enables them for the candidate
+// whose turn it is: what a player may do next, without the rest of the view.
+CampaignView::ActionButtons ComputeActionButtons(const GameState& game);
+
 // The campaign screen's redraw without its painting and without the turn
 // driver. Like the redraw, it stores the running poll totals in both
 // candidates' ElectoralVotes and PopularVotes.

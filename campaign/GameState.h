@@ -54,6 +54,10 @@ public:
 
     // The candidate of a turn: 0 the Democrat, anything else the Republican.
     clsCandidate& CandidateOfTurn(std::uint8_t turn) { return turn == 0 ? DemocraticCandidate : RepublicanCandidate; }
+    const clsCandidate& CandidateOfTurn(std::uint8_t turn) const
+    {
+        return turn == 0 ? DemocraticCandidate : RepublicanCandidate;
+    }
 
 private:
     RandomSource* m_random;

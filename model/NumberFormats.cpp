@@ -1,13 +1,28 @@
 #include "model/NumberFormats.h"
 
-#include <QLocale>
-
 namespace {
+// Digits grouped in threes with commas, a minus sign before a negative value:
+// what en_US shows, never the player's locale. Built by hand, since the
+// campaign screen formats its poll at every redraw and QLocale's general
+// number formatting costs several times as much.
 QString Grouped(std::int64_t value)
 {
-    // QLocale::c() leaves the separators out; en_US groups in threes with commas.
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(static_cast<qlonglong>(value));
+    char text[32];
+    char* end = text + sizeof text;
+    char* p = end;
+    // Negated as unsigned, so the lowest 64-bit value has its digits too.
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0)
+            *--p = ',';
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 } // namespace
 

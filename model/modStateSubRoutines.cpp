@@ -87,10 +87,11 @@ QString StateTable::GetStateNickname(int index) const
     return s ? s->Nickname : FixedWidth(QString(), StateNicknameWidth);
 }
 
-QString StateTable::GetStateCurrentlySupporting(int index) const
+const QString& StateTable::GetStateCurrentlySupporting(int index) const
 {
+    static const QString NoState = QStringLiteral(" ");
     const auto* s = At(index);
-    return s ? s->CurrentlySupporting : QStringLiteral(" ");
+    return s ? s->CurrentlySupporting : NoState;
 }
 
 QString StateTable::GetStatePoliticalTendency(int index) const

@@ -21,7 +21,9 @@ public:
     QString GetStateName(int index) const;
     std::uint8_t GetStateNationalDebtConcern(int index) const;
     QString GetStateNickname(int index) const;
-    QString GetStateCurrentlySupporting(int index) const;
+    // A reference into the table, valid while the table lives: the redraw
+    // reads all 51 at every day.
+    const QString& GetStateCurrentlySupporting(int index) const;
     QString GetStatePoliticalTendency(int index) const;
     std::int32_t GetStatePopularVotes(int index) const;
     std::int16_t GetRepublicanCampaignsInState(int index) const;

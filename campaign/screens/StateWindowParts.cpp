@@ -81,14 +81,16 @@ void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list
 
 void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks)
 {
-    map.CopyPictureFrom(emptyMap);
+    // The states are filled on a copy of the blank map, which then becomes
+    // the box's picture: a map that comes out as it was is not repainted.
+    QImage picture = emptyMap.Picture();
     map.SetForeColor(StateBorderColor);
     map.SetFillStyle(PictureBox::FillStyle::Solid);
     for (const MapMark& mark : marks) {
         map.SetFillColor(mark.Color);
-        StateColorFill(map.Picture(), mark.State, map.FillColor());
+        StateColorFill(picture, mark.State, map.FillColor());
     }
-    map.update();
+    map.SetPicture(picture);
 }
 
 void LayOutStateWindow(QWidget& window, QWidget* list, QLayout* middle, QWidget* panel, QWidget* issues)

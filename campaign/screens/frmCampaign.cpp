@@ -131,39 +131,40 @@ void frmCampaign::RedrawCampaignScreen()
     }
     StateWindowParts::PaintMap(*picStatePoliticalSupportMap, *picEmptyStateMap, support);
 
-    lblDemocraticElectoralVotes->setText(view.DemocraticElectoralVotes);
-    lblRepublicanElectoralVotes->setText(view.RepublicanElectoralVotes);
-    lblDemocraticPopularVotes->setText(view.DemocraticPopularVotes);
-    lblRepublicanPopularVotes->setText(view.RepublicanPopularVotes);
+    SetCaption(*lblDemocraticElectoralVotes, view.DemocraticElectoralVotes);
+    SetCaption(*lblRepublicanElectoralVotes, view.RepublicanElectoralVotes);
+    SetCaption(*lblDemocraticPopularVotes, view.DemocraticPopularVotes);
+    SetCaption(*lblRepublicanPopularVotes, view.RepublicanPopularVotes);
 
-    lblUnpopularity->setText(view.Unpopularity);
-    lblTreasury->setText(view.Treasury);
-    lblHealthValue->setText(view.HealthValue);
-    lblHealthDescription->setText(view.HealthDescription);
+    SetCaption(*lblUnpopularity, view.Unpopularity);
+    SetCaption(*lblTreasury, view.Treasury);
+    SetCaption(*lblHealthValue, view.HealthValue);
+    SetCaption(*lblHealthDescription, view.HealthDescription);
 
-    lblDemocraticPoliticalSupportComparisonGraph->setText(view.Democratic.Graph);
-    lblDemocraticPoliticalSupportComparisonPercentage->setText(view.Democratic.Percentage);
-    lblRepublicanPoliticalSupportComparisonGraph->setText(view.Republican.Graph);
-    lblRepublicanPoliticalSupportComparisonPercentage->setText(view.Republican.Percentage);
-    lblUndecidedPoliticalSupportComparisonGraph->setText(view.Undecided.Graph);
-    lblUndecidedPoliticalSupportComparisonPercentage->setText(view.Undecided.Percentage);
+    SetCaption(*lblDemocraticPoliticalSupportComparisonGraph, view.Democratic.Graph);
+    SetCaption(*lblDemocraticPoliticalSupportComparisonPercentage, view.Democratic.Percentage);
+    SetCaption(*lblRepublicanPoliticalSupportComparisonGraph, view.Republican.Graph);
+    SetCaption(*lblRepublicanPoliticalSupportComparisonPercentage, view.Republican.Percentage);
+    SetCaption(*lblUndecidedPoliticalSupportComparisonGraph, view.Undecided.Graph);
+    SetCaption(*lblUndecidedPoliticalSupportComparisonPercentage, view.Undecided.Percentage);
 
-    for (QLabel* location : lblCandidatesLocation)
-        location->setText(QString());
-    lblCandidatesLocation[view.CandidatesLocation]->setText(QStringLiteral(">"));
+    // Every location empty but the candidate's own ">", each label touched
+    // only when its caption changes.
+    for (int i = 0; i < StateCount; ++i)
+        SetCaption(*lblCandidatesLocation[i], i == view.CandidatesLocation ? QStringLiteral(">") : QString());
 
-    lblUnemployment->setText(view.Unemployment);
-    lblTaxes->setText(view.Taxes);
-    lblNationalDebt->setText(view.NationalDebt);
-    lblDrugWar->setText(view.DrugWar);
-    lblEducation->setText(view.Education);
+    SetCaption(*lblUnemployment, view.Unemployment);
+    SetCaption(*lblTaxes, view.Taxes);
+    SetCaption(*lblNationalDebt, view.NationalDebt);
+    SetCaption(*lblDrugWar, view.DrugWar);
+    SetCaption(*lblEducation, view.Education);
 
     if (view.Journal)
-        lblDayOfWeekAction[view.Journal->Index]->setText(view.Journal->Text);
+        SetCaption(*lblDayOfWeekAction[view.Journal->Index], view.Journal->Text);
 
-    lblDayOfWeek->setText(view.DayOfWeek);
-    lblWeekNumber->setText(view.WeekNumber);
-    lblTotalWeeks->setText(view.TotalWeeks);
+    SetCaption(*lblDayOfWeek, view.DayOfWeek);
+    SetCaption(*lblWeekNumber, view.WeekNumber);
+    SetCaption(*lblTotalWeeks, view.TotalWeeks);
     setWindowTitle(view.Caption);
 
     cmdCampaign->setEnabled(view.Buttons.Campaign);

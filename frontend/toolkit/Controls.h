@@ -28,6 +28,16 @@ inline QLabel* NewLabel(QWidget* parent, const QString& name, const QString& tex
     return label;
 }
 
+// Sets a label's caption when it differs from the one shown. QLabel lays its
+// text out again, asks the layout and repaints on every setText, even of the
+// same text; a screen that redraws everything from the model each time pays
+// for that on every label that did not change.
+inline void SetCaption(QLabel& label, const QString& text)
+{
+    if (label.text() != text)
+        label.setText(text);
+}
+
 // A row with one widget in its middle, as a dialog's OK button stands.
 inline QHBoxLayout* CenteredRow(QWidget* widget)
 {

@@ -1,6 +1,39 @@
 #include "frontend/toolkit/PictureBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Every pixel of `picture` as a square of `factor` pixels: nearest
+// neighbour, so pixel art keeps its hard edges.
+QImage Enlarged(const QImage& picture, int factor)
+{
+    if (factor == 1)
+        return picture;
+    const int width = picture.width();
+    const int height = picture.height();
+    const int largeWidth = width * factor;
+    QImage large(width * factor, height * factor, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = from[x];
+            for (int i = 0; i < factor; ++i)
+                *to++ = pixel;
+        }
+        const auto* row = reinterpret_cast<const QRgb*>(large.constScanLine(y * factor));
+        for (int copy = 1; copy < factor; ++copy)
+            std::copy_n(row, largeWidth, reinterpret_cast<QRgb*>(large.scanLine(y * factor + copy)));
+    }
+    return large;
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent, int scale) : QWidget(parent), m_scale(scale)
 {
@@ -10,10 +43,27 @@ PictureBox::PictureBox(QWidget* parent, int scale) : QWidget(parent), m_scale(sc
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+QImage& PictureBox::Picture()
+{
+    // The caller may draw into it: the enlarged copy is made again at the
+    // next paint.
+    m_shown = QImage();
+    return m_picture;
+}
+
 void PictureBox::SetPicture(const QImage& picture)
 {
-    m_picture = picture.convertToFormat(QImage::Format_RGB32);
-    updateGeometry();
+    QImage converted = picture.convertToFormat(QImage::Format_RGB32);
+    // The same picture as the one on screen (a map drawn afresh with no state
+    // changed) repaints nothing.
+    if (!m_shown.isNull() && converted == m_picture)
+        return;
+    const QSize before = m_picture.size();
+    m_picture = std::move(converted);
+    m_shown = QImage();
+    // A new size asks the layout again; the same size only repaints.
+    if (m_picture.size() != before)
+        updateGeometry();
     update();
 }
 
@@ -21,6 +71,7 @@ void PictureBox::SetScale(int scale)
 {
     Q_ASSERT(scale >= 1);
     m_scale = scale;
+    m_shown = QImage();
     updateGeometry();
     update();
 }
@@ -30,12 +81,33 @@ QSize PictureBox::sizeHint() const
     return m_picture.size() * m_scale;
 }
 
-void PictureBox::paintEvent(QPaintEvent* /*event*/)
+const QImage& PictureBox::Shown(qreal devicePixelRatio)
+{
+    if (!m_shown.isNull() && m_shown.devicePixelRatio() == devicePixelRatio)
+        return m_shown;
+    // At a device pixel ratio of 2 the picture is enlarged straight to device
+    // pixels, so the painter copies it without scaling it again.
+    const qreal factor = m_scale * devicePixelRatio;
+    const int whole = static_cast<int>(std::lround(factor));
+    if (std::abs(factor - whole) < 1e-6)
+        m_shown = Enlarged(m_picture, whole);
+    else
+        m_shown = m_picture.scaled(m_picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_shown.setDevicePixelRatio(devicePixelRatio);
+    return m_shown;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    // A scaled QPixmap in a QLabel is smoothed at a device pixel ratio of 2;
-    // drawImage into a whole-number-scaled rectangle without smoothing is not.
+    const QRect picture(QPoint(0, 0), m_picture.size() * m_scale);
+    // The picture is opaque: only a box larger than its picture shows the
+    // background, beside and below it.
+    const QRegion uncovered = event->region().subtracted(picture);
+    for (const QRect& r : uncovered)
+        painter.fillRect(r, palette().window());
+    if (m_picture.isNull())
+        return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), m_picture.size() * m_scale), m_picture);
+    painter.drawImage(QPoint(0, 0), Shown(painter.device()->devicePixelRatioF()));
 }

@@ -20,10 +20,12 @@ public:
     explicit PictureBox(QWidget* parent = nullptr, int scale = 2);
 
     // The picture, always in QImage::Format_RGB32. Draw into it freely; keep
-    // its format and size, and call update() afterwards.
-    QImage& Picture() { return m_picture; }
+    // its format and size, and call update() afterwards. Take it anew for
+    // every drawing: taking it is what tells the box to enlarge it again.
+    QImage& Picture();
     const QImage& Picture() const { return m_picture; }
-    // Takes a copy of `picture`, converted to RGB32, and repaints.
+    // Takes a copy of `picture`, converted to RGB32, and repaints; a picture
+    // equal to the one on screen changes nothing.
     void SetPicture(const QImage& picture);
     // The picture of `source` becomes this box's picture.
     void CopyPictureFrom(const PictureBox& source) { SetPicture(source.Picture()); }
@@ -45,7 +47,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture enlarged to device pixels, made once per change of the
+    // picture, not at every paint.
+    const QImage& Shown(qreal devicePixelRatio);
+
     QImage m_picture;
+    QImage m_shown;
     int m_scale;
     QRgb m_foreColor = qRgb(0, 0, 0);
     FillStyle m_fillStyle = FillStyle::Transparent;

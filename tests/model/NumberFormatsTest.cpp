@@ -22,6 +22,11 @@ TEST(NumberFormats, GroupInThreesWithCommas)
         {FormatVotes, 0, "0"},
         {FormatCampaigns, 1'024, "1,024"},
         {FormatCampaigns, 7, "7"},
+        {FormatTreasury, 1'000, "1,000"},
+        {FormatTreasury, 100'000, "100,000"},
+        {FormatTreasury, -1'234'567, "-1,234,567"},
+        {FormatVotes, -12, "-12"},
+        {FormatVotes, INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.format(row.value), row.shown) << row.shown;

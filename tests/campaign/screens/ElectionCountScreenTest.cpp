@@ -5,6 +5,7 @@
 #include "frontend/toolkit/PictureBox.h"
 #include "model/PartyColors.h"
 #include "model/modStateColorFill.h"
+#include "tests/support/PaintCounter.h"
 #include "tests/support/ScreenTestSupport.h"
 
 #include <QDir>
@@ -41,21 +42,6 @@ std::vector<int> StatesWorth(const StateTable& states, int target)
     }
     return subset[static_cast<std::size_t>(target)];
 }
-
-// Counts paints of one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-};
 
 // A campaign that ends with a count whose winners are known state by state:
 // both candidates hold every position at 0 (no issue draws) and no

@@ -1,6 +1,10 @@
 #include "frontend/toolkit/PictureBox.h"
+#include "tests/support/PaintCounter.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,85 @@ TEST(PictureBox, ACopiedPictureIsTheBoxsOwnAndWhatIsDrawnStaysUntilTheNextCopy)
 
     map.CopyPictureFrom(blank);
     EXPECT_EQ(Shown(map).pixel(2, 2), Checkers().pixel(1, 1));
+}
+
+// On a display of twice the pixel density each picture pixel is a square of
+// scale x 2 device pixels, with no blurred edge between them.
+TEST_P(PictureBoxScale, StaysSharpAtADevicePixelRatioOfTwo)
+{
+    const int scale = GetParam();
+    PictureBox box(nullptr, scale);
+    box.SetPicture(Checkers());
+    box.resize(box.sizeHint());
+
+    QImage device(box.size() * 2, QImage::Format_RGB32);
+    device.setDevicePixelRatio(2);
+    device.fill(Qt::black);
+    box.render(&device);
+
+    for (int y = 0; y < device.height(); ++y) {
+        for (int x = 0; x < device.width(); ++x) {
+            ASSERT_EQ(device.pixel(x, y), Checkers().pixel(x / (2 * scale), y / (2 * scale))) << x << "," << y;
+        }
+    }
+}
+
+// A box given more room than its picture shows its background beside and
+// below the picture, and the picture itself untouched.
+TEST(PictureBox, ShowsItsBackgroundOnlyWhereThePictureDoesNotReach)
+{
+    PictureBox box(nullptr, 2);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 64));
+    box.setPalette(palette);
+    box.SetPicture(Checkers());
+    box.resize(9, 7);
+
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const QRgb expected = x < 6 && y < 4 ? Checkers().pixel(x / 2, y / 2) : qRgb(0, 0, 64);
+            ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+// The box enlarges its picture once, not at every paint; drawing into the
+// picture after it has been shown still shows at the next paint.
+TEST(PictureBox, WhatIsDrawnIntoAShownPictureShowsAtTheNextPaint)
+{
+    PictureBox box;
+    box.SetPicture(Checkers());
+    ASSERT_EQ(Shown(box).pixel(5, 3), Checkers().pixel(2, 1));
+
+    box.Picture().setPixel(2, 1, qRgb(0, 255, 0));
+    box.update();
+
+    EXPECT_EQ(Shown(box).pixel(5, 3), qRgb(0, 255, 0));
+    EXPECT_EQ(Shown(box).pixel(0, 0), Checkers().pixel(0, 0));
+}
+
+// A redraw that comes out as the picture already on screen (a map with no
+// state changed) costs no paint; any change of a pixel does.
+TEST(PictureBox, RepaintsOnlyForAPictureThatDiffersFromTheOneShown)
+{
+    PictureBox box;
+    box.SetPicture(Checkers());
+    box.show();
+    QApplication::processEvents();
+    PaintCounter counter(&box);
+
+    box.SetPicture(Checkers());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 0) << "the same picture again";
+
+    QImage changed = Checkers();
+    changed.setPixel(2, 1, qRgb(0, 0, 255));
+    box.SetPicture(changed);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 1);
+    EXPECT_EQ(Shown(box).pixel(5, 3), qRgb(0, 0, 255));
 }
 
 } // namespace
