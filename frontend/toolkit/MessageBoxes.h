@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -32,6 +34,14 @@ class QtMessageBoxAnswerer final : public MessageBoxAnswerer {
 public:
     MessageAnswer Answer(QWidget* parent, const MessageBoxRequest& request) override;
 };
+
+// The contrast of two colours, 1 (the same) to 21 (black on white).
+double ContrastRatio(QColor a, QColor b);
+// What a box over a window with `window` for its palette uses: the window's
+// colours, with its text colour swapped for white or black when it is too dim
+// to read on the window's background.
+constexpr double MinimumMessageContrast = 4.5;
+QPalette MessagePalette(const QPalette& window);
 
 // A message with OK alone.
 void ShowMessage(MessageBoxAnswerer& answerer, QWidget* parent, const QString& text, const QString& title);

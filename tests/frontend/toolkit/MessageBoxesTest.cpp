@@ -98,3 +98,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, QtMessageBoxes, ::testing::ValuesIn(kBoxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.Name; });
 
 } // namespace
+
+// A box keeps its window's text colour where a message reads well in it and
+// falls back to white or black, whichever stands out, where it does not.
+TEST(MessagePalette, KeepsTheWindowsTextUnlessItIsTooDimToRead)
+{
+    const struct {
+        const char* what;
+        QRgb background, text, expected;
+    } rows[] = {
+        {"the save dialog's lavender on navy", qRgb(0, 0, 128), qRgb(128, 128, 255), qRgb(128, 128, 255)},
+        {"the load dialog's red on maroon", qRgb(64, 0, 0), qRgb(192, 0, 0), qRgb(255, 255, 255)},
+        {"pale yellow on white", qRgb(255, 255, 255), qRgb(255, 255, 192), qRgb(0, 0, 0)},
+        {"black on the desktop's grey", qRgb(239, 239, 239), qRgb(0, 0, 0), qRgb(0, 0, 0)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QPalette window;
+        window.setColor(QPalette::Window, QColor(row.background));
+        window.setColor(QPalette::WindowText, QColor(row.text));
+        const QPalette box = MessagePalette(window);
+        EXPECT_EQ(box.color(QPalette::WindowText).rgb(), row.expected);
+        EXPECT_EQ(box.color(QPalette::Window).rgb(), row.background);
+    }
+}
