@@ -1,9 +1,9 @@
 #include "app/GameProgram.h"
 
 #include "app/AllScreens.h"
+#include "app/ProgramIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <csignal>
 
@@ -22,8 +22,5 @@ void SetUpGameApplication()
     // save or chart entry reports it like any other failed write.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("QOR"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/qor_icon_%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
 }
