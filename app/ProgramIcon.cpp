@@ -1,8 +1,10 @@
 #include "app/ProgramIcon.h"
 
 #include "assets/Pictures.h"
+#include "frontend/toolkit/PictureBox.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -70,8 +72,11 @@ private:
                 break;
             }
         QIcon& icon = m_loaded[chosen->size];
-        if (icon.isNull())
-            icon.addFile(QString::fromLatin1(chosen->resource));
+        if (icon.isNull()) {
+            QImageReader reader(QString::fromLatin1(chosen->resource));
+            ReadAsPng(reader);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return icon;
     }
 

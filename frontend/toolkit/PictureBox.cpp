@@ -36,6 +36,12 @@ QImage Enlarged(const QImage& picture, int factor)
 
 } // namespace
 
+void ReadAsPng(QImageReader& reader)
+{
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
 PictureBox::PictureBox(QWidget* parent, int scale) : QWidget(parent), m_scale(scale)
 {
     Q_ASSERT(scale >= 1);
@@ -63,7 +69,9 @@ void PictureBox::Decode() const
 {
     if (m_pendingFile.isEmpty())
         return;
-    m_picture = QImage(m_pendingFile).convertToFormat(QImage::Format_RGB32);
+    QImageReader reader(m_pendingFile);
+    ReadAsPng(reader);
+    m_picture = reader.read().convertToFormat(QImage::Format_RGB32);
     m_pendingFile.clear();
 }
 
@@ -74,7 +82,9 @@ void PictureBox::SetPictureFile(const QString& fileName)
     m_shown = QImage();
     m_pendingFile = fileName;
     // A file that cannot be read shows as no picture, as QImage reads it.
-    const QSize size = QImageReader(fileName).size();
+    QImageReader reader(fileName);
+    ReadAsPng(reader);
+    const QSize size = reader.size();
     m_pendingSize = size.isValid() ? size : QSize(0, 0);
     if (m_pendingSize != before)
         updateGeometry();

@@ -3,6 +3,12 @@
 #include <QImage>
 #include <QWidget>
 
+class QImageReader;
+
+// Makes `reader` read its file as PNG with Qt's own reader: left to detect
+// the format, it would first load and ask every image-format plugin.
+void ReadAsPng(QImageReader& reader);
+
 // A pixel picture shown at a whole-number scale with nearest-neighbour
 // sampling, so pixel art stays crisp at any device pixel ratio. Coordinates
 // are the picture's pixels. The box keeps its picture: whatever is drawn into
@@ -27,7 +33,7 @@ public:
     // Takes a copy of `picture`, converted to RGB32, and repaints; a picture
     // equal to the one on screen changes nothing.
     void SetPicture(const QImage& picture);
-    // The picture of an image file or resource, decoded only when the box is
+    // The picture of a PNG file or resource, decoded only when the box is
     // first painted or its picture first asked for: a screen that is built
     // long before it is seen holds no decoded picture meanwhile. Its size is
     // read at once, for the layout.
