@@ -31,6 +31,7 @@ private:
     GameState m_game;
 };
 
-// The application's name and its window icon; and a write past a file-size
-// limit fails instead of ending the program.
+// The application's name and its window icon, given once the first window
+// has been painted; and a write past a file-size limit fails instead of
+// ending the program.
 void SetUpGameApplication();

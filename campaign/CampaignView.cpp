@@ -15,7 +15,7 @@ struct Tally {
 CampaignView::SupportBar Bar(int states)
 {
     const int share = static_cast<int>(static_cast<double>(states) / StateCount * 100);
-    return {states, QString(states, QLatin1Char('=')), QString::number(share) + QLatin1Char('%')};
+    return {states, QString(states, QLatin1Char('=')), FormatDecimal(share, '%')};
 }
 
 CampaignView::ActionButtons ButtonsFor(std::int32_t T, std::int16_t H)
@@ -89,9 +89,9 @@ CampaignView ComputeCampaignView(GameState& game)
     }
 
     game.DemocraticCandidate.SetElectoralVotes(democratic.ElectoralVotes);
-    v.DemocraticElectoralVotes = QString::number(democratic.ElectoralVotes);
+    v.DemocraticElectoralVotes = FormatDecimal(democratic.ElectoralVotes);
     game.RepublicanCandidate.SetElectoralVotes(republican.ElectoralVotes);
-    v.RepublicanElectoralVotes = QString::number(republican.ElectoralVotes);
+    v.RepublicanElectoralVotes = FormatDecimal(republican.ElectoralVotes);
     game.DemocraticCandidate.SetPopularVotes(democratic.PopularVotes);
     v.DemocraticPopularVotes = FormatVotes(democratic.PopularVotes);
     game.RepublicanCandidate.SetPopularVotes(republican.PopularVotes);
@@ -99,9 +99,9 @@ CampaignView ComputeCampaignView(GameState& game)
 
     const std::uint8_t turn = clock.GetCandidateTurn();
     const clsCandidate& candidate = game.CandidateOfTurn(turn);
-    v.Unpopularity = QString::number(candidate.Unpopularity()) + QLatin1Char('%');
-    v.Treasury = QLatin1Char('$') + FormatTreasury(candidate.Treasury());
-    v.HealthValue = QString::number(candidate.Health());
+    v.Unpopularity = FormatDecimal(candidate.Unpopularity(), '%');
+    v.Treasury = FormatFare(candidate.Treasury());
+    v.HealthValue = FormatDecimal(candidate.Health());
     v.HealthDescription = HealthDescription(candidate.Health());
 
     v.Democratic = Bar(democratic.States);
@@ -110,11 +110,11 @@ CampaignView ComputeCampaignView(GameState& game)
 
     v.CandidatesLocation = candidate.ResidingState();
 
-    v.Unemployment = QString::number(candidate.Unemployment());
-    v.Taxes = QString::number(candidate.Taxes());
-    v.NationalDebt = QString::number(candidate.NationalDebt());
-    v.DrugWar = QString::number(candidate.DrugWar());
-    v.Education = QString::number(candidate.Education());
+    v.Unemployment = FormatDecimal(candidate.Unemployment());
+    v.Taxes = FormatDecimal(candidate.Taxes());
+    v.NationalDebt = FormatDecimal(candidate.NationalDebt());
+    v.DrugWar = FormatDecimal(candidate.DrugWar());
+    v.Education = FormatDecimal(candidate.Education());
 
     // Day 2 writes Sunday's line, day 8 Saturday's. The journal has no line
     // for a day past 8, which only inconsistent loaded data reaches.
@@ -124,8 +124,8 @@ CampaignView ComputeCampaignView(GameState& game)
 
     v.DayOfWeek = clock.GetDayOfWeekName();
     v.WeekNumber =
-        clock.GetWeekNumber() > clock.GetTotalWeeks() ? QStringLiteral("*") : QString::number(clock.GetWeekNumber());
-    v.TotalWeeks = QString::number(clock.GetTotalWeeks());
+        clock.GetWeekNumber() > clock.GetTotalWeeks() ? QStringLiteral("*") : FormatDecimal(clock.GetWeekNumber());
+    v.TotalWeeks = FormatDecimal(clock.GetTotalWeeks());
 
     v.Caption = QStringLiteral("QOR: ") + candidate.TitledName();
     if (turn == 0)

@@ -1,20 +1,24 @@
 #include "model/NumberFormats.h"
 
 namespace {
-// Digits grouped in threes with commas, a minus sign before a negative value:
-// what en_US shows, never the player's locale. Built by hand, since the
-// campaign screen formats its poll at every redraw and QLocale's general
-// number formatting costs several times as much.
-QString Grouped(std::int64_t value)
+// A value's decimal digits, in groups of three with commas when `grouped`,
+// a minus sign before a negative value, between an optional one-character
+// prefix and suffix: what en_US shows, never the player's locale. Built by
+// hand in one allocation, since the campaign screen formats its poll and its
+// status at every redraw and QLocale's general number formatting costs
+// several times as much.
+QString Digits(std::int64_t value, bool grouped, char prefix = 0, char suffix = 0)
 {
-    char text[32];
+    char text[40];
     char* end = text + sizeof text;
     char* p = end;
+    if (suffix)
+        *--p = suffix;
     // Negated as unsigned, so the lowest 64-bit value has its digits too.
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     int digits = 0;
     do {
-        if (digits > 0 && digits % 3 == 0)
+        if (grouped && digits > 0 && digits % 3 == 0)
             *--p = ',';
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -22,7 +26,14 @@ QString Grouped(std::int64_t value)
     } while (magnitude != 0);
     if (value < 0)
         *--p = '-';
+    if (prefix)
+        *--p = prefix;
     return QString::fromLatin1(p, end - p);
+}
+
+QString Grouped(std::int64_t value)
+{
+    return Digits(value, true);
 }
 } // namespace
 
@@ -32,7 +43,7 @@ QString FormatTreasury(std::int64_t dollars)
 }
 QString FormatFare(std::int64_t dollars)
 {
-    return QLatin1Char('$') + Grouped(dollars);
+    return Digits(dollars, true, '$');
 }
 QString FormatVotes(std::int64_t votes)
 {
@@ -41,4 +52,8 @@ QString FormatVotes(std::int64_t votes)
 QString FormatCampaigns(std::int64_t campaigns)
 {
     return Grouped(campaigns);
+}
+QString FormatDecimal(std::int64_t value, char suffix)
+{
+    return Digits(value, false, 0, suffix);
 }

@@ -14,3 +14,7 @@ QString FormatFare(std::int64_t dollars);
 QString FormatVotes(std::int64_t votes);
 // "#,##0": total campaigns ("1,024").
 QString FormatCampaigns(std::int64_t campaigns);
+// A plain decimal, as QString::number gives it ("-5", "250"), with an
+// optional one-character suffix ("33%"): the campaign screen's many small
+// numbers at every redraw, without QLocale's general formatting.
+QString FormatDecimal(std::int64_t value, char suffix = 0);

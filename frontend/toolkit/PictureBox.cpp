@@ -1,5 +1,6 @@
 #include "frontend/toolkit/PictureBox.h"
 
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -35,6 +36,12 @@ QImage Enlarged(const QImage& picture, int factor)
 
 } // namespace
 
+void ReadAsPng(QImageReader& reader)
+{
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
 PictureBox::PictureBox(QWidget* parent, int scale) : QWidget(parent), m_scale(scale)
 {
     Q_ASSERT(scale >= 1);
@@ -45,20 +52,54 @@ PictureBox::PictureBox(QWidget* parent, int scale) : QWidget(parent), m_scale(sc
 
 QImage& PictureBox::Picture()
 {
+    Decode();
     // The caller may draw into it: the enlarged copy is made again at the
     // next paint.
     m_shown = QImage();
     return m_picture;
 }
 
+const QImage& PictureBox::Picture() const
+{
+    Decode();
+    return m_picture;
+}
+
+void PictureBox::Decode() const
+{
+    if (m_pendingFile.isEmpty())
+        return;
+    QImageReader reader(m_pendingFile);
+    ReadAsPng(reader);
+    m_picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    m_pendingFile.clear();
+}
+
+void PictureBox::SetPictureFile(const QString& fileName)
+{
+    const QSize before = PictureSize();
+    m_picture = QImage();
+    m_shown = QImage();
+    m_pendingFile = fileName;
+    // A file that cannot be read shows as no picture, as QImage reads it.
+    QImageReader reader(fileName);
+    ReadAsPng(reader);
+    const QSize size = reader.size();
+    m_pendingSize = size.isValid() ? size : QSize(0, 0);
+    if (m_pendingSize != before)
+        updateGeometry();
+    update();
+}
+
 void PictureBox::SetPicture(const QImage& picture)
 {
+    const QSize before = PictureSize();
+    m_pendingFile.clear();
     QImage converted = picture.convertToFormat(QImage::Format_RGB32);
     // The same picture as the one on screen (a map drawn afresh with no state
     // changed) repaints nothing.
     if (!m_shown.isNull() && converted == m_picture)
         return;
-    const QSize before = m_picture.size();
     m_picture = std::move(converted);
     m_shown = QImage();
     // A new size asks the layout again; the same size only repaints.
@@ -78,7 +119,7 @@ void PictureBox::SetScale(int scale)
 
 QSize PictureBox::sizeHint() const
 {
-    return m_picture.size() * m_scale;
+    return PictureSize() * m_scale;
 }
 
 const QImage& PictureBox::Shown(qreal devicePixelRatio)
@@ -99,6 +140,7 @@ const QImage& PictureBox::Shown(qreal devicePixelRatio)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    Decode();
     QPainter painter(this);
     const QRect picture(QPoint(0, 0), m_picture.size() * m_scale);
     // The picture is opaque: only a box larger than its picture shows the

@@ -3,6 +3,12 @@
 #include <QImage>
 #include <QWidget>
 
+class QImageReader;
+
+// Makes `reader` read its file as PNG with Qt's own reader: left to detect
+// the format, it would first load and ask every image-format plugin.
+void ReadAsPng(QImageReader& reader);
+
 // A pixel picture shown at a whole-number scale with nearest-neighbour
 // sampling, so pixel art stays crisp at any device pixel ratio. Coordinates
 // are the picture's pixels. The box keeps its picture: whatever is drawn into
@@ -23,10 +29,15 @@ public:
     // its format and size, and call update() afterwards. Take it anew for
     // every drawing: taking it is what tells the box to enlarge it again.
     QImage& Picture();
-    const QImage& Picture() const { return m_picture; }
+    const QImage& Picture() const;
     // Takes a copy of `picture`, converted to RGB32, and repaints; a picture
     // equal to the one on screen changes nothing.
     void SetPicture(const QImage& picture);
+    // The picture of a PNG file or resource, decoded only when the box is
+    // first painted or its picture first asked for: a screen that is built
+    // long before it is seen holds no decoded picture meanwhile. Its size is
+    // read at once, for the layout.
+    void SetPictureFile(const QString& fileName);
     // The picture of `source` becomes this box's picture.
     void CopyPictureFrom(const PictureBox& source) { SetPicture(source.Picture()); }
 
@@ -50,8 +61,15 @@ private:
     // The picture enlarged to device pixels, made once per change of the
     // picture, not at every paint.
     const QImage& Shown(qreal devicePixelRatio);
+    // Decodes the picture file given to SetPictureFile, if it waits.
+    void Decode() const;
+    // The picture's size, read without decoding a waiting file.
+    QSize PictureSize() const { return m_pendingFile.isEmpty() ? m_picture.size() : m_pendingSize; }
 
-    QImage m_picture;
+    // Mutable so that the const Picture() can decode a waiting file.
+    mutable QImage m_picture;
+    mutable QString m_pendingFile;
+    QSize m_pendingSize;
     QImage m_shown;
     int m_scale;
     QRgb m_foreColor = qRgb(0, 0, 0);

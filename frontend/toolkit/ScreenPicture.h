@@ -6,10 +6,10 @@
 #include <QString>
 
 // A picture box showing one of the game's pictures (assets/Pictures.h) at a
-// whole-number scale.
+// whole-number scale, decoded when the box is first painted.
 inline PictureBox* NewPictureBox(QWidget* parent, const char* resource, int scale)
 {
     auto* box = new PictureBox(parent, scale);
-    box->SetPicture(QImage(QString::fromLatin1(resource)));
+    box->SetPictureFile(QString::fromLatin1(resource));
     return box;
 }

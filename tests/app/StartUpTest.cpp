@@ -4,8 +4,13 @@
 #include "tests/support/FileHelpers.h"
 #include "tests/support/TestGame.h"
 
+#include "app/ProgramIcon.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -51,6 +56,28 @@ TEST(StartUp, AFileSizeLimitFailsTheWritesInsteadOfEndingTheGame)
     EXPECT_EQ(ReadAll(chart), oldChart);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"QORCHRTE.QOR"});
+}
+
+// The icon comes once the first window has painted, and it is the game's
+// own: the window shown before it carries it too. In a child process, since
+// the set-up changes the process's signal handling.
+TEST(StartUp, TheFirstWindowGetsTheGamesIconOnceItHasPainted)
+{
+    EXPECT_EXIT(
+        {
+            SetUpGameApplication();
+            QWidget window;
+            window.show();
+            const QDeadlineTimer deadline(5000);
+            while (QApplication::windowIcon().isNull() && !deadline.hasExpired())
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            const QImage expected = ProgramIcon().pixmap(QSize(32, 32)).toImage();
+            const bool same = window.windowIcon().pixmap(QSize(32, 32)).toImage() == expected &&
+                              QApplication::windowIcon().availableSizes() == ProgramIcon().availableSizes();
+            std::fprintf(stderr, "icon: %s\n", same ? "the game's" : "other");
+            _exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "icon: the game's");
 }
 
 } // namespace

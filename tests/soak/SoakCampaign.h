@@ -22,7 +22,8 @@
 // One whole campaign of random legal actions on the emulated campaign screen,
 // with the rules' invariants checked at every call the rules make to the
 // screens and after every action. The soak plays many; the benchmark of a
-// headless campaign plays one.
+// headless campaign plays one, with the checks and without them: the same
+// seed plays the same road either way, since the checks draw no numbers.
 
 namespace soak {
 
@@ -32,11 +33,18 @@ struct Action {
     QString text; // empty: spends no day
 };
 
+enum class Checks { On, Off };
+
 class SoakCampaign {
 public:
-    SoakCampaign(int totalWeeks, std::uint64_t seed) : Random(seed), Choices(seed ^ 0x5eed), N(totalWeeks)
+    SoakCampaign(int totalWeeks, std::uint64_t seed, Checks checks = Checks::On)
+        : Random(seed), Choices(seed ^ 0x5eed), N(totalWeeks), m_checked(checks == Checks::On)
     {
         EmulateCampaignScreen(Ui, Game);
+        if (!m_checked) {
+            PlayEventScreens(Ui, Game, Choices);
+            return;
+        }
         PlayEventScreens(Ui, Game, Choices, [this](const QString& call) { CheckEvent(call); });
         const auto redraw = Ui.Redraw;
         Ui.Redraw = [this, redraw] {
@@ -75,7 +83,7 @@ public:
             ASSERT_LT(++steps, limit) << "the campaign does not end";
             Step();
         }
-        if (::testing::Test::HasFailure())
+        if (::testing::Test::HasFailure() || !m_checked)
             return;
         EXPECT_EQ(m_electionNights, 1);
         EXPECT_EQ(Game.Clock.GetWeekNumber(), N);
@@ -111,6 +119,10 @@ private:
         ASSERT_GT(Game.CurrentCandidate->Treasury(), LowTreasuryLimit) << "a day without its roll";
 
         const Action action = Choose();
+        if (!m_checked) {
+            Act(action);
+            return;
+        }
         const int slot = Slot();
         clsCandidate* const mover = Game.CurrentCandidate;
         m_topRedraws.clear();
@@ -144,6 +156,17 @@ private:
         if (!Ui.CampaignScreenClosed) {
             EXPECT_EQ(Position(), m_daysSpent) << "days spent and the clock disagree after " << action.name;
         }
+    }
+
+    // The step's action alone, as the benchmark without the checks plays it.
+    void Act(const Action& action)
+    {
+        if (action.text == DayActionTexts::Travel)
+            Travel();
+        else if (action.run)
+            action.run(Game);
+        else
+            ReactivateAfterModalScreen();
     }
 
     Action Choose()
@@ -199,17 +222,19 @@ private:
             ++m_daysSpent;
             ++Trips;
 
-            EXPECT_EQ(Position(), position + 1) << "a trip spends one day";
-            EXPECT_EQ(mover.ResidingState(), to);
-            EXPECT_EQ(mover.Treasury(), treasury - fare);
-            EXPECT_EQ(Game.Clock.GetLastDayAction(), FixedWidth(DayActionTexts::Travel, LastDayActionWidth));
+            if (m_checked) {
+                EXPECT_EQ(Position(), position + 1) << "a trip spends one day";
+                EXPECT_EQ(mover.ResidingState(), to);
+                EXPECT_EQ(mover.Treasury(), treasury - fare);
+                EXPECT_EQ(Game.Clock.GetLastDayAction(), FixedWidth(DayActionTexts::Travel, LastDayActionWidth));
+            }
         }
         ReactivateAfterModalScreen();
         // The real port passes over a campaign screen that election night has
         // closed meanwhile.
         if (!Ui.CampaignScreenClosed)
             Ui.UpdateCampaignScreen();
-        if (!Ui.CampaignScreenClosed) {
+        if (m_checked && !Ui.CampaignScreenClosed) {
             EXPECT_EQ(Position(), m_daysSpent) << "days spent and the clock disagree after a trip";
         }
     }
@@ -333,6 +358,7 @@ private:
     FakeUiPort Ui;
     GameState Game{Random, Ui};
     const int N;
+    const bool m_checked;
 
     int m_redrawDepth = 0;
     int m_modalDepth = 0;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTemporaryDir>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,46 @@ TEST(PictureBox, RepaintsOnlyForAPictureThatDiffersFromTheOneShown)
     QApplication::processEvents();
     EXPECT_EQ(counter.Paints, 1);
     EXPECT_EQ(Shown(box).pixel(5, 3), qRgb(0, 0, 255));
+}
+
+// A picture given by its file is decoded late, but shows, sizes and takes
+// drawing exactly as the same picture given decoded; a picture set afterwards
+// is never overwritten by the waiting file.
+TEST(PictureBox, APictureFileShowsAsThePictureItHolds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("checkers.png"));
+    ASSERT_TRUE(Checkers().save(file));
+
+    PictureBox decoded(nullptr, 2);
+    decoded.SetPicture(Checkers());
+    PictureBox late(nullptr, 2);
+    late.SetPictureFile(file);
+    EXPECT_EQ(late.sizeHint(), QSize(6, 4));
+    EXPECT_EQ(Shown(late), Shown(decoded));
+
+    PictureBox read(nullptr, 2);
+    read.SetPictureFile(file);
+    EXPECT_EQ(std::as_const(read).Picture(), Checkers());
+
+    PictureBox drawn(nullptr, 1);
+    drawn.SetPictureFile(file);
+    drawn.Picture().setPixel(1, 1, qRgb(1, 2, 3));
+    EXPECT_EQ(Shown(drawn).pixel(1, 1), qRgb(1, 2, 3));
+
+    PictureBox replaced(nullptr, 1);
+    replaced.SetPictureFile(file);
+    QImage other(5, 5, QImage::Format_RGB32);
+    other.fill(qRgb(9, 9, 9));
+    replaced.SetPicture(other);
+    EXPECT_EQ(replaced.sizeHint(), QSize(5, 5));
+    EXPECT_EQ(Shown(replaced), other);
+
+    PictureBox missing(nullptr, 2);
+    missing.SetPictureFile(dir.filePath(QStringLiteral("none.png")));
+    EXPECT_EQ(missing.sizeHint(), QSize(0, 0));
+    EXPECT_TRUE(std::as_const(missing).Picture().isNull());
 }
 
 } // namespace
