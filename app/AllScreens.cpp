@@ -5,6 +5,7 @@
 #include "campaign/screens/frmCampaign.h"
 #include "campaign/screens/frmCandidateAlternation.h"
 #include "campaign/screens/frmCandidateComparison.h"
+#include "campaign/screens/frmCandidateStatus.h"
 #include "campaign/screens/frmDemocratWinsDebate.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmDiscreteOpportunity.h"
@@ -29,8 +30,7 @@
 #include "frontend/screens/frmSaveCampaign.h"
 #include "frontend/screens/frmShowSubScreens.h"
 #include "frontend/screens/frmSplash.h"
-#include "frontend/toolkit/Toolkit.h"
-#include "model/screens/frmCandidateStatus.h"
+#include "toolkit/Toolkit.h"
 
 void RegisterAllScreens(Toolkit& tools, GameState& game)
 {

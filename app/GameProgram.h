@@ -3,9 +3,9 @@
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
 #include "campaign/screens/ScreenUiPort.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/Pause.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Pause.h"
+#include "toolkit/Toolkit.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "app/ProgramIcon.h"
 
 #include "assets/Pictures.h"
-#include "frontend/toolkit/PictureBox.h"
+#include "toolkit/PictureBox.h"
 
 #include <QIconEngine>
 #include <QImageReader>

@@ -3,10 +3,10 @@
 #include "campaign/UiPort.h"
 #include "campaign/modCampaignSubRoutines.h"
 #include "campaign/screens/frmCampaign.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/Pause.h"
-#include "frontend/toolkit/Toolkit.h"
 #include "model/StateInformation.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Pause.h"
+#include "toolkit/Toolkit.h"
 
 #include <QApplication>
 

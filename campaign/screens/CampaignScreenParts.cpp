@@ -1,7 +1,7 @@
 #include "campaign/screens/CampaignScreenParts.h"
 
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QGroupBox>
 #include <QLabel>

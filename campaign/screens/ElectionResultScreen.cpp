@@ -3,11 +3,11 @@
 
 #include "campaign/ElectionCount.h"
 #include "campaign/GameState.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/Toolkit.h"
 #include "model/NumberFormats.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDir>
 #include <QFrame>

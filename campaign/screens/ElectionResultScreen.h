@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/screens/ElectionRecords.h"
-#include "frontend/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 class GameState;
 class PictureBox;

@@ -1,8 +1,8 @@
 #include "campaign/screens/NoticeScreen.h"
 
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "campaign/screens/PictureBoxElectionMap.h"
 
-#include "frontend/toolkit/PictureBox.h"
 #include "model/modStateColorFill.h"
+#include "toolkit/PictureBox.h"
 
 void PictureBoxElectionMap::FillState(int stateIndex, QRgb fillColor, QRgb borderColor)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QColor>
 #include <QFont>

@@ -10,9 +10,9 @@
 #include "campaign/screens/frmNationalDebateOpportunity.h"
 #include "campaign/screens/frmRepublicanWinsDebate.h"
 #include "campaign/screens/frmSlanderArticle.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/Toolkit.h"
 #include "model/StateInformation.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Toolkit.h"
 
 namespace {
 const QString ElectionNightScreen = QStringLiteral("frmElectionNight");

@@ -1,12 +1,12 @@
 #include "campaign/screens/StateWindowParts.h"
 
 #include "campaign/screens/CampaignScreenParts.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
 #include "model/PartyColors.h"
 #include "model/StateFixedData.h"
 #include "model/clsCandidate.h"
 #include "model/modStateColorFill.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 #include "assets/Pictures.h"
 #include "campaign/DiscreteOpportunity.h"
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/ScreenTimer.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -12,10 +12,10 @@
 #include "campaign/screens/StateWindowParts.h"
 #include "campaign/screens/frmSelectResearchArea.h"
 #include "campaign/screens/frmTravel.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFrame>
 #include <QGridLayout>

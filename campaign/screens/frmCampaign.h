@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frontend/toolkit/Screen.h"
 #include "model/StateInformation.h"
+#include "toolkit/Screen.h"
 
 class GameState;
 class PictureBox;

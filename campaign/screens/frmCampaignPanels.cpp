@@ -3,11 +3,11 @@
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
 #include "campaign/screens/frmCampaign.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
 #include "model/PartyColors.h"
 #include "model/StateFixedData.h"
 #include "model/modStateColorFill.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 
 #include "campaign/GameState.h"
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenTimer.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

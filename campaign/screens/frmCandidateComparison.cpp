@@ -5,9 +5,9 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/ScreenPicture.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/ScreenPicture.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,9 +4,9 @@
 #include "campaign/DiscreteOpportunity.h"
 #include "campaign/screens/ScreenLook.h"
 #include "campaign/screens/frmBusted.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -8,12 +8,12 @@
 #include "campaign/screens/frmNeitherCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/Toolkit.h"
 #include "model/NumberFormats.h"
 #include "model/PartyColors.h"
 #include "model/modStateColorFill.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 #include "campaign/screens/ScreenLook.h"
 
 #include "assets/Pictures.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenPicture.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenPicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,9 +6,9 @@
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
 #include "campaign/screens/frmCandidateComparison.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/Toolkit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "campaign/screens/CampaignScreenParts.h"
 #include "campaign/screens/ScreenLook.h"
 #include "campaign/screens/StateInformationPanel.h"
-#include "frontend/toolkit/ControlEvents.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
+#include "toolkit/ControlEvents.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

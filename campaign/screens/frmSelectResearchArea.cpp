@@ -5,11 +5,11 @@
 #include "campaign/screens/ScreenLook.h"
 #include "campaign/screens/frmCandidateComparison.h"
 #include "campaign/screens/frmResearch.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/Toolkit.h"
 #include "model/modStateColorFill.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/Toolkit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmDemocraticCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/Toolkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

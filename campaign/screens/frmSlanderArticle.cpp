@@ -3,8 +3,8 @@
 #include "assets/Pictures.h"
 #include "campaign/SlanderArticle.h"
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ScreenPicture.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ScreenPicture.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -7,10 +7,10 @@
 #include "campaign/screens/ScreenLook.h"
 #include "campaign/screens/StateInformationPanel.h"
 #include "campaign/screens/StateWindowParts.h"
-#include "frontend/toolkit/ControlEvents.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/PictureBox.h"
 #include "model/NumberFormats.h"
+#include "toolkit/ControlEvents.h"
+#include "toolkit/Controls.h"
+#include "toolkit/PictureBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/screens/StateWindowParts.h"
-#include "frontend/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 #include <QRgb>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "frontend/ElectionWinnerChart.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QRadioButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/SavedCampaignIndex.h"
-#include "frontend/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 #include <QColor>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "campaign/screens/ScreenLook.h"
 #include "frontend/screens/frmLoadCampaign.h"
 #include "frontend/screens/frmSaveCampaign.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Toolkit.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

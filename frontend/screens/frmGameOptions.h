@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 class GameState;
 class QPushButton;

@@ -3,9 +3,9 @@
 
 #include "frontend/modPresidentElectChart.h"
 #include "frontend/screens/frmQORTitle.h"
-#include "frontend/toolkit/ControlEvents.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/ControlEvents.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFrame>
 #include <QGridLayout>

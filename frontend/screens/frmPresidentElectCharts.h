@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/PresidentElectChartFile.h"
-#include "frontend/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 #include <array>
 

@@ -3,16 +3,16 @@
 #include "assets/Pictures.h"
 #include "campaign/GameState.h"
 #include "campaign/screens/frmCampaign.h"
+#include "campaign/screens/frmCandidateStatus.h"
 #include "frontend/CampaignLength.h"
 #include "frontend/screens/frmLoadCampaign.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/ProgramVersion.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/ScreenTimer.h"
-#include "frontend/toolkit/Toolkit.h"
-#include "model/screens/frmCandidateStatus.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/ProgramVersion.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/ScreenTimer.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFrame>
 #include <QGridLayout>

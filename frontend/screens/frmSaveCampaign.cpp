@@ -3,8 +3,8 @@
 #include "campaign/GameState.h"
 #include "campaign/screens/frmCampaign.h"
 #include "frontend/modSavedCampaign.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDir>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "campaign/screens/ScreenLook.h"
 
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Toolkit.h"
 
 #include <QGridLayout>
 #include <QPushButton>

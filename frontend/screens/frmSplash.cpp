@@ -2,11 +2,11 @@
 
 #include "assets/Pictures.h"
 #include "frontend/screens/frmQORTitle.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/ProgramVersion.h"
-#include "frontend/toolkit/ScreenPicture.h"
-#include "frontend/toolkit/ScreenTimer.h"
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ProgramVersion.h"
+#include "toolkit/ScreenPicture.h"
+#include "toolkit/ScreenTimer.h"
+#include "toolkit/Toolkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

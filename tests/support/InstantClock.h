@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/toolkit/Pause.h"
+#include "toolkit/Pause.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frontend/toolkit/PictureBox.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "toolkit/PictureBox.h"
 
 #include <QSize>
 

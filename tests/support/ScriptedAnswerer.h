@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/toolkit/MessageBoxes.h"
+#include "toolkit/MessageBoxes.h"
 
 #include <gtest/gtest.h>
 

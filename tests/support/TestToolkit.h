@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frontend/toolkit/Toolkit.h"
 #include "tests/support/InstantClock.h"
 #include "tests/support/ScriptedAnswerer.h"
+#include "toolkit/Toolkit.h"
 
 #include <QTemporaryDir>
 

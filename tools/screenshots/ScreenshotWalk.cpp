@@ -3,11 +3,11 @@
 #include "app/AllScreens.h"
 #include "app/GameProgram.h"
 #include "campaign/screens/frmCampaign.h"
+#include "campaign/screens/frmCandidateStatus.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmShowSubScreens.h"
 #include "frontend/screens/frmSplash.h"
-#include "model/screens/frmCandidateStatus.h"
 #include "tools/screenshots/WindowPicture.h"
 
 #include <QApplication>

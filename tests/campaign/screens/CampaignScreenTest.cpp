@@ -1,9 +1,9 @@
 #include "campaign/CampaignConstants.h"
 #include "campaign/screens/ScreenLook.h"
-#include "frontend/toolkit/PictureBox.h"
 #include "model/PartyColors.h"
 #include "model/modStateColorFill.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
+#include "toolkit/PictureBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

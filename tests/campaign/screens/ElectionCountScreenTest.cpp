@@ -2,11 +2,11 @@
 #include "campaign/screens/frmElectionNight.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "frontend/PresidentElectChartFile.h"
-#include "frontend/toolkit/PictureBox.h"
 #include "model/PartyColors.h"
 #include "model/modStateColorFill.h"
 #include "tests/support/PaintCounter.h"
 #include "tests/support/ScreenTestSupport.h"
+#include "toolkit/PictureBox.h"
 
 #include <QDir>
 #include <QFile>

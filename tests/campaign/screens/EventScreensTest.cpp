@@ -5,12 +5,12 @@
 #include "campaign/screens/frmDiscreteOpportunity.h"
 #include "campaign/screens/frmNationalDebateOpportunity.h"
 #include "campaign/screens/frmSlanderArticle.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/ScreenTimer.h"
 #include "model/ProfessionPresets.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
 #include "tests/support/EventAnswerer.h"
 #include "tests/support/ModalSteps.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

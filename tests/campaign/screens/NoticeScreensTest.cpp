@@ -1,7 +1,7 @@
 #include "app/AllScreens.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/ScreenTimer.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QEventLoop>
 #include <QGroupBox>

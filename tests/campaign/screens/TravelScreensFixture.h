@@ -4,10 +4,10 @@
 #include "campaign/screens/frmResearch.h"
 #include "campaign/screens/frmSelectResearchArea.h"
 #include "campaign/screens/frmTravel.h"
-#include "frontend/toolkit/PictureBox.h"
 #include "model/modStateColorFill.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
 #include "tests/support/ModalSteps.h"
+#include "toolkit/PictureBox.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmShowSubScreens.h"
-#include "frontend/toolkit/MessageBoxes.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenTestSupport.h"
+#include "toolkit/MessageBoxes.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -4,9 +4,9 @@
 #include "campaign/GameState.h"
 #include "campaign/RandomSource.h"
 #include "frontend/modSavedCampaign.h"
-#include "frontend/toolkit/MessageBoxes.h"
 #include "tests/frontend/screens/ShownScreensFixture.h"
 #include "tests/support/ScreenTestSupport.h"
+#include "toolkit/MessageBoxes.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmSplash.h"
-#include "frontend/toolkit/ProgramVersion.h"
-#include "frontend/toolkit/ScreenTimer.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "toolkit/ProgramVersion.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QLabel>
 #include <QPushButton>

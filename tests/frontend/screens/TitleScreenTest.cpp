@@ -1,16 +1,16 @@
 #include "assets/Pictures.h"
 #include "campaign/modCampaignSubRoutines.h"
 #include "campaign/screens/frmCampaign.h"
+#include "campaign/screens/frmCandidateStatus.h"
 #include "frontend/CampaignLength.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
 #include "frontend/screens/frmQORTitle.h"
-#include "frontend/toolkit/PictureBox.h"
-#include "frontend/toolkit/ProgramVersion.h"
-#include "frontend/toolkit/ScreenTimer.h"
-#include "model/screens/frmCandidateStatus.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/ProgramVersion.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QLabel>
 #include <QListWidget>

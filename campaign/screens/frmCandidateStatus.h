@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frontend/toolkit/Screen.h"
-#include "model/screens/CandidateFrame.h"
+#include "campaign/screens/CandidateFrame.h"
+#include "toolkit/Screen.h"
 
 class clsCandidate;
 class GameState;

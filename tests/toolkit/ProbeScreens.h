@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frontend/toolkit/Screen.h"
-#include "frontend/toolkit/ScreenRegistry.h"
-#include "frontend/toolkit/ScreenTimer.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestToolkit.h"
+#include "toolkit/Screen.h"
+#include "toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "frontend/toolkit/ProgramVersion.h"
+#include "toolkit/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

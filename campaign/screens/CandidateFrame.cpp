@@ -1,4 +1,4 @@
-#include "model/screens/CandidateFrame.h"
+#include "campaign/screens/CandidateFrame.h"
 
 #include "model/DataFileText.h"
 #include "model/clsCandidate.h"

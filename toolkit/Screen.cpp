@@ -1,6 +1,6 @@
-#include "frontend/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
-#include "frontend/toolkit/ScreenTimer.h"
+#include "toolkit/ScreenTimer.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "frontend/toolkit/MessageBoxes.h"
+#include "toolkit/MessageBoxes.h"
 #include "tests/support/ScriptedAnswerer.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "frontend/toolkit/Pause.h"
+#include "toolkit/Pause.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "tests/frontend/toolkit/ProbeScreens.h"
+#include "tests/toolkit/ProbeScreens.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,15 +1,15 @@
-#include "model/screens/frmCandidateStatus.h"
+#include "campaign/screens/frmCandidateStatus.h"
 
 #include "assets/Pictures.h"
 #include "campaign/GameState.h"
 #include "campaign/UiPort.h"
 #include "campaign/modCampaignSubRoutines.h"
-#include "frontend/toolkit/ControlEvents.h"
-#include "frontend/toolkit/Controls.h"
-#include "frontend/toolkit/MessageBoxes.h"
-#include "frontend/toolkit/StretchedPicture.h"
-#include "frontend/toolkit/Toolkit.h"
 #include "model/StateInformation.h"
+#include "toolkit/ControlEvents.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/StretchedPicture.h"
+#include "toolkit/Toolkit.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frontend/toolkit/Pause.h"
-#include "frontend/toolkit/ScreenRegistry.h"
+#include "toolkit/Pause.h"
+#include "toolkit/ScreenRegistry.h"
 
 #include <QString>
 

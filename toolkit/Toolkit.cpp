@@ -1,4 +1,4 @@
-#include "frontend/toolkit/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QGuiApplication>
 

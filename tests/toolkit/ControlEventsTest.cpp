@@ -1,4 +1,4 @@
-#include "frontend/toolkit/ControlEvents.h"
+#include "toolkit/ControlEvents.h"
 
 #include "tests/support/QtPrinters.h"
 

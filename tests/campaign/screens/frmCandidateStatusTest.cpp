@@ -1,12 +1,12 @@
-#include "model/screens/frmCandidateStatus.h"
+#include "campaign/screens/frmCandidateStatus.h"
 
 #include "app/AllScreens.h"
 #include "campaign/GameState.h"
-#include "frontend/toolkit/StretchedPicture.h"
 #include "model/StateInformation.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestToolkit.h"
+#include "toolkit/StretchedPicture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "frontend/toolkit/StretchedPicture.h"
+#include "toolkit/StretchedPicture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "frontend/toolkit/PictureBox.h"
+#include "toolkit/PictureBox.h"
 
 #include <QImageReader>
 #include <QPaintEvent>

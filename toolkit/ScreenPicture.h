@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/toolkit/PictureBox.h"
+#include "toolkit/PictureBox.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "frontend/toolkit/ScreenRegistry.h"
+#include "toolkit/ScreenRegistry.h"
 
-#include "frontend/toolkit/Pause.h"
+#include "toolkit/Pause.h"
 
 #include <QApplication>
 #include <QEventLoop>
