@@ -100,7 +100,7 @@ CampaignView ComputeCampaignView(GameState& game)
     const std::uint8_t turn = clock.GetCandidateTurn();
     const clsCandidate& candidate = game.CandidateOfTurn(turn);
     v.Unpopularity = FormatDecimal(candidate.Unpopularity(), '%');
-    v.Treasury = FormatFare(candidate.Treasury());
+    v.Treasury = FormatTreasuryInDollars(candidate.Treasury());
     v.HealthValue = FormatDecimal(candidate.Health());
     v.HealthDescription = HealthDescription(candidate.Health());
 

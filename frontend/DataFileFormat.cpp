@@ -1,6 +1,5 @@
 #include "frontend/DataFileFormat.h"
 
-#include "frontend/Windows1252.h"
 #include "model/DataFileText.h"
 
 #include <QDir>

@@ -54,6 +54,15 @@ template <typename Make> int MakeBeside(const QString& target, QString& name, Ma
     return -1;
 }
 
+// A new empty file beside target, for writing, at a name nobody has taken;
+// never through a link. Returns its descriptor, or -1 with errno.
+int CreateBeside(const QString& target, QString& name)
+{
+    return MakeBeside(target, name, [](const QByteArray& path) {
+        return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    });
+}
+
 bool WriteWhole(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
@@ -90,9 +99,7 @@ DataFileWriteResult WriteBeside(const QString& target, QByteArrayView bytes, QSt
 {
     struct stat old {};
     const bool replaces = ::stat(Native(target), &old) == 0;
-    const int fd = MakeBeside(target, name, [](const QByteArray& path) {
-        return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    });
+    const int fd = CreateBeside(target, name);
     if (fd < 0)
         return {Failure(target, errno)};
     if (replaces)
@@ -271,9 +278,7 @@ DataFileWriteResult WriteDataFileBackup(const QString& path)
         return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path))};
     }
     QString written;
-    const int out = MakeBeside(path, written, [](const QByteArray& name) {
-        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    });
+    const int out = CreateBeside(path, written);
     if (out < 0) {
         const int error = errno;
         ::close(in);

@@ -19,11 +19,6 @@ QString CampaignCaptionOf(const QString& democraticTitledName, const QString& re
            QLatin1String(RepublicanMark.data(), qsizetype(RepublicanMark.size()));
 }
 
-QString TitledName(const SavedCandidate& candidate)
-{
-    return candidate.Profession + QLatin1Char(' ') + candidate.Name;
-}
-
 constexpr qsizetype LongestTitledName = [] {
     std::size_t longest = 0;
     for (const ProfessionPreset& preset : ProfessionPresets)
@@ -49,7 +44,8 @@ QString CampaignCaption(const clsCandidate& democratic, const clsCandidate& repu
 
 SlotCaptions CaptionsOfSavedCampaign(const SavedCampaign& saved)
 {
-    return {CampaignCaptionOf(TitledName(saved.Democratic), TitledName(saved.Republican)),
+    return {CampaignCaptionOf(TitledNameOf(saved.Democratic.Profession, saved.Democratic.Name),
+                              TitledNameOf(saved.Republican.Profession, saved.Republican.Name)),
             DurationCaption(saved.WeekNumber, saved.TotalWeeks)};
 }
 

@@ -13,6 +13,7 @@ constexpr std::array<char16_t, 32> HighControlRange{
 };
 
 constexpr unsigned char FirstTableByte = 0x80;
+constexpr char Unmappable = '?';
 
 } // namespace
 
@@ -40,4 +41,31 @@ bool BreaksDataFileString(char16_t c)
 bool CanStoreInDataFile(char16_t c)
 {
     return Windows1252Byte(c).has_value() && !BreaksDataFileString(c);
+}
+
+QString DecodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : bytes)
+        *out++ = QChar(Windows1252Character(static_cast<unsigned char>(b)));
+    return text;
+}
+
+QByteArray EncodeWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    // A character beyond the 16-bit plane is one '?', not two.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes.append(Unmappable);
+            ++i;
+            continue;
+        }
+        const std::optional<unsigned char> byte = Windows1252Byte(c.unicode());
+        bytes.append(byte ? static_cast<char>(*byte) : Unmappable);
+    }
+    return bytes;
 }

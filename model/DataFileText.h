@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
 #include <optional>
 
 // The text the game's data files keep: one Windows-1252 byte a character,
@@ -22,3 +26,9 @@ bool BreaksDataFileString(char16_t c);
 // Whether a string item written to a data file reads back with this character
 // as it was.
 bool CanStoreInDataFile(char16_t c);
+
+// Whole texts in that code page (Qt's core has no Windows-1252 codec without
+// ICU, hence our own table). Decoding never fails; encoding writes a character
+// outside the code page as '?'.
+QString DecodeWindows1252(QByteArrayView bytes);
+QByteArray EncodeWindows1252(const QString& text);

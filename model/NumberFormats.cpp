@@ -41,6 +41,10 @@ QString FormatTreasury(std::int64_t dollars)
 {
     return Grouped(dollars);
 }
+QString FormatTreasuryInDollars(std::int64_t dollars)
+{
+    return Digits(dollars, true, '$');
+}
 QString FormatFare(std::int64_t dollars)
 {
     return Digits(dollars, true, '$');

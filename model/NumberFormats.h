@@ -8,6 +8,9 @@
 
 // "#,###,##0": a treasury, without the dollar sign ("5,000,000", "0").
 QString FormatTreasury(std::int64_t dollars);
+// The same behind a dollar sign, as the campaign and travel screens show a
+// treasury ("$5,000,000").
+QString FormatTreasuryInDollars(std::int64_t dollars);
 // "$###,##0": a fare ("$200,000").
 QString FormatFare(std::int64_t dollars);
 // "##,###,##0": popular votes ("8,720,200", "0").

@@ -3,6 +3,12 @@
 #include <QString>
 #include <cstdint>
 
+// A profession's title and a name, as a candidate is named: "Gen. John Doe".
+inline QString TitledNameOf(const QString& profession, const QString& name)
+{
+    return profession + QLatin1Char(' ') + name;
+}
+
 // One candidate. It keeps its own values in range: caps on assignment, floors
 // and caps on the decrease and increase members, and the 32-point limit on the
 // five issue positions. It shows nothing and reports nothing.
@@ -36,7 +42,7 @@ public:
     std::int32_t PopularVotes() const { return m_PopularVotes; }
     const QString& Profession() const { return m_Profession; }
     // "Gen. John Doe", as the screens and files name him.
-    QString TitledName() const { return Profession() + QLatin1Char(' ') + Name(); }
+    QString TitledName() const { return TitledNameOf(Profession(), Name()); }
     std::uint8_t ResidingState() const { return m_ResidingState; }
     std::uint8_t StatesCarriedInElection() const { return m_StatesCarriedInElection; }
     std::uint8_t Taxes() const { return m_Taxes; }

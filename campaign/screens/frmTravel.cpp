@@ -98,7 +98,7 @@ void frmTravel::Form_Load()
 {
     const clsCandidate& candidate = *m_game.CurrentCandidate;
     lstStates->setCurrentRow(candidate.ResidingState());
-    lblYourTreasury->setText(QLatin1Char('$') + FormatTreasury(candidate.Treasury()));
+    lblYourTreasury->setText(FormatTreasuryInDollars(candidate.Treasury()));
     ShowIssuePositions(candidate);
 }
 

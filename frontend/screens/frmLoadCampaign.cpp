@@ -28,7 +28,6 @@ void frmLoadCampaign::cmdLoad_Click()
 {
     GameState& game = Game();
     const std::uint8_t slot = SelectedSlot();
-    const QString file = SavedCampaignPath(Tools().ProgramFolder(), slot);
     if (game.CampaignInProgress &&
         !AskYesNo(Tools().Answerer(), this, QStringLiteral("Load over the Campaign that is taking place?"),
                   QStringLiteral("Load"), MessageAnswer::Yes)) {
@@ -41,11 +40,12 @@ void frmLoadCampaign::cmdLoad_Click()
         SetHourglass(false);
         // A slot never saved into has neither captions nor a file: it is
         // empty, not damaged.
-        const bool empty = lblCampaign[slot]->text().trimmed().isEmpty() && !QFileInfo::exists(file);
+        const bool empty =
+            lblCampaign[slot]->text().trimmed().isEmpty() && !SavedCampaignFileExists(Tools().ProgramFolder(), slot);
         ShowMessage(Tools().Answerer(), this,
                     empty ? QStringLiteral("This slot is empty: no campaign has been saved in it.")
                           : QStringLiteral("This campaign cannot be loaded: its file %1 is missing or damaged.")
-                                .arg(QFileInfo(file).fileName()),
+                                .arg(QFileInfo(SavedCampaignPath(Tools().ProgramFolder(), slot)).fileName()),
                     QStringLiteral("Load"));
         return;
     }

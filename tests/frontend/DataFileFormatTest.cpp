@@ -1,5 +1,4 @@
 #include "frontend/DataFileFormat.h"
-#include "frontend/Windows1252.h"
 #include "model/DataFileText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileHelpers.h"

@@ -17,6 +17,7 @@ TEST(NumberFormats, GroupInThreesWithCommas)
         {FormatTreasury, 999, "999"},
         {FormatFare, 200'000, "$200,000"},
         {FormatFare, 0, "$0"},
+        {FormatTreasuryInDollars, 5'000'000, "$5,000,000"},
         {FormatVotes, 8'720'200, "8,720,200"},
         {FormatVotes, 91'463'166, "91,463,166"},
         {FormatVotes, 0, "0"},
