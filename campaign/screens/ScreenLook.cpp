@@ -1,10 +1,56 @@
 #include "campaign/screens/ScreenLook.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ScreenLook {
+
+namespace {
+
+// The style's frame line: light grey at a fifth of its strength, so the
+// background shows through it as it does through the style's own.
+constexpr QRgb FrameLine = qRgba(117, 117, 117, 50);
+// Between the title and the top line, as the style leaves it.
+constexpr int TitleGap = 3;
+
+// The application's style with the group box's border drawn as lines: the
+// frame lies where the style lays it out, and the style draws the title.
+class LineFrameStyle : public QProxyStyle {
+public:
+    explicit LineFrameStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) { setParent(owner); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // The border starts below the title's line, one pixel in from the
+        // frame's top and left edges and on its right and bottom ones.
+        const auto* frame = qobject_cast<const QGroupBox*>(widget);
+        const bool titled = !frame || frame->isCheckable() || !frame->title().isEmpty();
+        const int titleHeight =
+            titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) : 0;
+        const QRect r = option->rect.adjusted(1, titleHeight + TitleGap + 1, 0, 0);
+        const QColor line = QColor::fromRgba(FrameLine);
+        // Four strips that do not overlap, so no corner is covered twice.
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), line);
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+        painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
+        painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
+    }
+};
+
+} // namespace
 
 void UseGameLook(QWidget& window, int points)
 {
@@ -28,6 +74,12 @@ void SetTextColor(QLabel& label, QRgb color)
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, color);
     label.setPalette(palette);
+}
+
+void UseLineFrame(QGroupBox& frame)
+{
+    // A style of the frame's own, which goes with it.
+    frame.setStyle(new LineFrameStyle(&frame));
 }
 
 } // namespace ScreenLook
