@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QStyle>
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,11 @@ public:
         m_tools.Screens().Register<frmCampaign>([this] { return new frmCampaign(m_tools, m_game); });
         m_screen = &m_tools.Screens().Load<frmCampaign>();
         if (frames == Frames::StyleFrames) {
-            for (QGroupBox* frame : m_screen->findChildren<QGroupBox*>())
+            // The frames' own styles go, and with them everything they do.
+            for (QGroupBox* frame : m_screen->findChildren<QGroupBox*>()) {
                 frame->setStyle(QApplication::style());
+                qDeleteAll(frame->findChildren<QStyle*>(Qt::FindDirectChildrenOnly));
+            }
         }
         m_screen->show();
         QCoreApplication::processEvents();

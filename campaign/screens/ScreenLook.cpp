@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -25,7 +26,11 @@ constexpr int TitleGap = 3;
 // frame lies where the style lays it out, and the style draws the title.
 class LineFrameStyle : public QProxyStyle {
 public:
-    explicit LineFrameStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) { setParent(owner); }
+    explicit LineFrameStyle(QGroupBox& frame) : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(&frame);
+        frame.installEventFilter(this);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -34,19 +39,36 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        // The border starts below the title's line, one pixel in from the
-        // frame's top and left edges and on its right and bottom ones.
-        const auto* frame = qobject_cast<const QGroupBox*>(widget);
-        const bool titled = !frame || frame->isCheckable() || !frame->title().isEmpty();
-        const int titleHeight =
-            titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) : 0;
-        const QRect r = option->rect.adjusted(1, titleHeight + TitleGap + 1, 0, 0);
+        const QRect r = Border(option->rect, option->fontMetrics, qobject_cast<const QGroupBox*>(widget));
         const QColor line = QColor::fromRgba(FrameLine);
         // Four strips that do not overlap, so no corner is covered twice.
         painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), line);
         painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
         painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
         painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
+    }
+
+protected:
+    // A paint wholly inside the border, where a control of the frame changed,
+    // would draw nothing of the frame: the style's title and frame are not
+    // worked out for it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto& frame = static_cast<const QGroupBox&>(*watched);
+        const QRect inside = Border(frame.rect(), frame.fontMetrics(), &frame).adjusted(1, 1, -1, -1);
+        return inside.contains(static_cast<const QPaintEvent*>(event)->region().boundingRect());
+    }
+
+private:
+    // Where the border's lines run: below the title's line, one pixel in from
+    // the frame's top and left edges and on its right and bottom ones.
+    QRect Border(const QRect& frameRect, const QFontMetrics& font, const QGroupBox* frame) const
+    {
+        const bool titled = !frame || frame->isCheckable() || !frame->title().isEmpty();
+        const int titleHeight = titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight), font.height()) : 0;
+        return frameRect.adjusted(1, titleHeight + TitleGap + 1, 0, 0);
     }
 };
 
@@ -79,7 +101,7 @@ void SetTextColor(QLabel& label, QRgb color)
 void UseLineFrame(QGroupBox& frame)
 {
     // A style of the frame's own, which goes with it.
-    frame.setStyle(new LineFrameStyle(&frame));
+    frame.setStyle(new LineFrameStyle(frame));
 }
 
 } // namespace ScreenLook
