@@ -8,9 +8,11 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace ScreenLook {
 
@@ -48,6 +50,24 @@ public:
         painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
     }
 
+    // The style works out where the title goes from its text and font at
+    // every paint, three times over, a good part of a frame's cost; the
+    // answer is kept until the frame's size, title or font changes.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const auto same = [&](const PartPlace& place) { return place.Part == part && place.Asked(*box); };
+        if (const auto known = std::find_if(m_places.begin(), m_places.end(), same); known != m_places.end())
+            return known->Place;
+        std::erase_if(m_places, [part](const PartPlace& place) { return place.Part == part; });
+        const QRect place = QProxyStyle::subControlRect(control, option, part, widget);
+        m_places.push_back({part, *box, place});
+        return place;
+    }
+
 protected:
     // A paint wholly inside the border, where a control of the frame changed,
     // would draw nothing of the frame: the style's title and frame are not
@@ -62,6 +82,23 @@ protected:
     }
 
 private:
+    // One part's place and what it was worked out from.
+    struct PartPlace {
+        SubControl Part;
+        QStyleOptionGroupBox Option;
+        QRect Place;
+
+        bool Asked(const QStyleOptionGroupBox& option) const
+        {
+            return Option.rect == option.rect && Option.text == option.text &&
+                   Option.fontMetrics == option.fontMetrics && Option.textAlignment == option.textAlignment &&
+                   Option.features == option.features && Option.direction == option.direction &&
+                   Option.subControls == option.subControls;
+        }
+    };
+
+    mutable std::vector<PartPlace> m_places;
+
     // Where the border's lines run: below the title's line, one pixel in from
     // the frame's top and left edges and on its right and bottom ones.
     QRect Border(const QRect& frameRect, const QFontMetrics& font, const QGroupBox* frame) const

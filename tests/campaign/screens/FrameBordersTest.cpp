@@ -1,4 +1,5 @@
 #include "campaign/RandomSource.h"
+#include "campaign/screens/ScreenLook.h"
 #include "tests/support/ScreenTestSupport.h"
 
 #include <QApplication>
@@ -50,34 +51,27 @@ bool ShowsSomething(const QImage& picture, const QRect& band)
     return false;
 }
 
-// Each frame against the same window drawn with the application style's own
-// frames, as the game drew them before: the line has the style's colour and
-// place, the title is the style's, and the border is a plain
-// rectangle, square at its corners, with the background untouched inside.
-TEST_P(FrameBorders, AreOnePlainLineInTheStylesColourWithTheStylesTitle)
+// Each visible frame of a window against the same window drawn with the
+// application style's own frames, as the game drew them before: the line has
+// the style's colour and place, the title is the style's, and the border is a
+// plain rectangle, square at its corners, with the background untouched
+// inside. The window's frames keep the style's frames afterwards.
+void ExpectFramesDrawnAsTheStylesInLines(QWidget& window)
 {
-    GameOnScreens<SeededRandomSource> s(1);
-    s.Game.States.InitializeStateInformation();
-    s.Game.CurrentCandidate = &s.Game.RepublicanCandidate;
-    Screen& screen = s.Screens().Load(QLatin1String(GetParam()));
-    // Shown without the registry's activation, which starts the count on
-    // the election screen.
-    screen.show();
-
     QList<QGroupBox*> frames;
-    for (QGroupBox* frame : screen.findChildren<QGroupBox*>()) {
+    for (QGroupBox* frame : window.findChildren<QGroupBox*>()) {
         if (frame->isVisible())
             frames.append(frame);
     }
     ASSERT_FALSE(frames.isEmpty());
-    const QImage drawn = screen.grab().toImage();
+    const QImage drawn = window.grab().toImage();
     for (QGroupBox* frame : frames)
         frame->setStyle(QApplication::style());
-    const QImage styled = screen.grab().toImage();
+    const QImage styled = window.grab().toImage();
 
     for (const QGroupBox* frame : frames) {
         SCOPED_TRACE(frame->objectName().toStdString() + " \"" + frame->title().toStdString() + '"');
-        const QPoint at = frame->mapTo(&screen, QPoint(0, 0));
+        const QPoint at = frame->mapTo(&window, QPoint(0, 0));
         const int left = at.x() + 1, right = at.x() + frame->width() - 1, bottom = at.y() + frame->height() - 1;
         const int middle = at.y() + frame->height() * 3 / 4;
         const QRgb line = styled.pixel(left, middle);
@@ -103,6 +97,36 @@ TEST_P(FrameBorders, AreOnePlainLineInTheStylesColourWithTheStylesTitle)
         EXPECT_TRUE(ShowsSomething(drawn, titleBand));
         EXPECT_TRUE(SamePicture(drawn, styled, titleBand));
     }
+}
+
+TEST_P(FrameBorders, AreOnePlainLineInTheStylesColourWithTheStylesTitle)
+{
+    GameOnScreens<SeededRandomSource> s(1);
+    s.Game.States.InitializeStateInformation();
+    s.Game.CurrentCandidate = &s.Game.RepublicanCandidate;
+    Screen& screen = s.Screens().Load(QLatin1String(GetParam()));
+    // Shown without the registry's activation, which starts the count on
+    // the election screen.
+    screen.show();
+    ExpectFramesDrawnAsTheStylesInLines(screen);
+}
+
+// A frame painted once, then given another title and font, draws them where
+// the style puts them, not where the first ones went.
+TEST(FrameBorder, FollowsANewTitleAndFont)
+{
+    QWidget window;
+    ScreenLook::UseGameLook(window);
+    window.resize(400, 200);
+    auto* frame = new QGroupBox(QStringLiteral("Day"), &window);
+    frame->setGeometry(10, 10, 380, 180);
+    ScreenLook::UseLineFrame(*frame);
+    window.show();
+    window.grab();
+
+    frame->setTitle(QStringLiteral("State Political Support Comparison"));
+    frame->setFont(ScreenLook::SerifFont(16, true));
+    ExpectFramesDrawnAsTheStylesInLines(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenWithFrames, FrameBorders,
