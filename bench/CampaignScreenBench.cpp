@@ -9,15 +9,25 @@
 #include "toolkit/Toolkit.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QStyle>
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+
 namespace {
+
+// How the screen's frames are drawn: as the game draws them, or with the
+// application style's own frame, as they were drawn before, for comparison in
+// the same run.
+enum class Frames { Lines, StyleFrames };
 
 // A campaign in progress on the campaign screen, shown offscreen.
 class CampaignScreenOnScreen {
 public:
-    CampaignScreenOnScreen()
+    explicit CampaignScreenOnScreen(Frames frames = Frames::Lines)
         : m_tools(m_answerer, m_clock, QCoreApplication::applicationDirPath()), m_random(1), m_game(m_random, m_ui)
     {
         m_game.Clock.SetTotalWeeks(18);
@@ -29,6 +39,13 @@ public:
         m_game.CurrentCandidate = &m_game.RepublicanCandidate;
         m_tools.Screens().Register<frmCampaign>([this] { return new frmCampaign(m_tools, m_game); });
         m_screen = &m_tools.Screens().Load<frmCampaign>();
+        if (frames == Frames::StyleFrames) {
+            // The frames' own styles go, and with them everything they do.
+            for (QGroupBox* frame : m_screen->findChildren<QGroupBox*>()) {
+                frame->setStyle(QApplication::style());
+                qDeleteAll(frame->findChildren<QStyle*>(Qt::FindDirectChildrenOnly));
+            }
+        }
         m_screen->show();
         QCoreApplication::processEvents();
     }
@@ -39,6 +56,19 @@ public:
     {
         m_game.Clock.SetDayOfWeek(static_cast<std::uint8_t>(m_day));
         m_day = m_day % 7 + 1;
+    }
+
+    // A day as most are played: the day, the journal line of the day before
+    // and the treasury change. Three actions against seven lines, so each
+    // line gets another text every week.
+    void NextTypicalDay()
+    {
+        static const QString actions[] = {QStringLiteral("Campaign"), QStringLiteral("Fund Raise"),
+                                          QStringLiteral("Rest")};
+        ++m_typicalDays;
+        m_game.Clock.SetLastDayAction(actions[m_typicalDays % 3]);
+        m_game.RepublicanCandidate.SetTreasury(4'000'000 - 12'345 * (m_typicalDays % 100));
+        NextDay();
     }
 
     // Alabama changes sides, so the map must be drawn again.
@@ -59,6 +89,7 @@ private:
     GameState m_game;
     frmCampaign* m_screen = nullptr;
     int m_day = 1;
+    int m_typicalDays = 0;
 };
 
 // The campaign screen's redraw without its turn driver, on a campaign in
@@ -76,22 +107,33 @@ BENCHMARK(CampaignScreenRedraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 
 // The same redraw until the player sees it: the window's paint events, map
 // and labels, processed as the event loop would after the day action. It must
-// stay well within one 16.7 ms frame.
-void CampaignScreenRedrawPainted(benchmark::State& state)
+// stay well within one 16.7 ms frame. Each painted figure is taken with the
+// frames as the game draws them and as the application style draws them.
+void CampaignScreenRedrawPainted(benchmark::State& state, Frames frames)
 {
-    CampaignScreenOnScreen on;
+    CampaignScreenOnScreen on(frames);
     for (auto _ : state) {
         on.NextDay();
         on.Screen().RedrawCampaignScreen();
         QCoreApplication::sendPostedEvents();
     }
 }
-BENCHMARK(CampaignScreenRedrawPainted)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A typical day: the day, a journal line and the treasury are drawn anew.
+void CampaignScreenRedrawPaintedTypicalDay(benchmark::State& state, Frames frames)
+{
+    CampaignScreenOnScreen on(frames);
+    for (auto _ : state) {
+        on.NextTypicalDay();
+        on.Screen().RedrawCampaignScreen();
+        QCoreApplication::sendPostedEvents();
+    }
+}
 
 // The same, on a day when a state changed sides: the map is painted anew too.
-void CampaignScreenRedrawPaintedStateWon(benchmark::State& state)
+void CampaignScreenRedrawPaintedStateWon(benchmark::State& state, Frames frames)
 {
-    CampaignScreenOnScreen on;
+    CampaignScreenOnScreen on(frames);
     for (auto _ : state) {
         on.NextDay();
         on.SwingAlabama();
@@ -99,10 +141,36 @@ void CampaignScreenRedrawPaintedStateWon(benchmark::State& state)
         QCoreApplication::sendPostedEvents();
     }
 }
-BENCHMARK(CampaignScreenRedrawPaintedStateWon)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+
+// The whole window painted, as when it is uncovered with no compositor to
+// keep its picture.
+void CampaignScreenRepaintWholeWindow(benchmark::State& state, Frames frames)
+{
+    CampaignScreenOnScreen on(frames);
+    for (auto _ : state)
+        on.Screen().repaint();
+}
+
+// Every painted figure beside the same with the style's frames, so the two
+// are measured in one run.
+void RegisterPaintBenchmarks()
+{
+    using Paint = void (*)(benchmark::State&, Frames);
+    const std::pair<const char*, Paint> paints[] = {
+        {"CampaignScreenRedrawPainted", CampaignScreenRedrawPainted},
+        {"CampaignScreenRedrawPaintedTypicalDay", CampaignScreenRedrawPaintedTypicalDay},
+        {"CampaignScreenRedrawPaintedStateWon", CampaignScreenRedrawPaintedStateWon},
+        {"CampaignScreenRepaintWholeWindow", CampaignScreenRepaintWholeWindow}};
+    const std::pair<const char*, Frames> drawings[] = {{"lines", Frames::Lines}, {"style_frames", Frames::StyleFrames}};
+    for (const auto& [name, paint] : paints) {
+        for (const auto& [drawing, frames] : drawings) {
+            benchmark::RegisterBenchmark((std::string(name) + '/' + drawing).c_str(), paint, frames)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+}
 
 } // namespace
 
@@ -111,6 +179,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterPaintBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

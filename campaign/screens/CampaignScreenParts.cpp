@@ -32,6 +32,7 @@ QLabel* Value(QWidget* parent, const QString& name)
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& title)
 {
     auto* frame = Named(new QGroupBox(title, parent), name);
+    UseLineFrame(*frame);
     frame->setFont(SerifFont(TextPoints, true));
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, FrameTitle);

@@ -1,5 +1,6 @@
 #include "campaign/screens/CandidateFrame.h"
 
+#include "campaign/screens/ScreenLook.h"
 #include "model/DataFileText.h"
 #include "model/clsCandidate.h"
 
@@ -143,6 +144,7 @@ void ReserveWidth(QLabel* label, const QString& widest)
 CaptionColorFrame::CaptionColorFrame(const QString& caption, QRgb captionColor, QWidget* parent)
     : QGroupBox(caption, parent), m_captionColor(captionColor)
 {
+    ScreenLook::UseLineFrame(*this);
 }
 
 void CaptionColorFrame::paintEvent(QPaintEvent* /*event*/)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -31,5 +32,11 @@ void SetWindowColors(QWidget& window, QRgb background, QRgb text);
 // The colour of one label's text; nothing changes when it already has it, so
 // a redraw that keeps a colour costs no restyling.
 void SetTextColor(QLabel& label, QRgb color);
+
+// Every frame of the game: its border drawn as one plain line, in the colour
+// of the style's own frame line over the same background, its title left to
+// the style. The style's border is a picture scaled to each frame's size,
+// which cost more to paint than everything inside the frames.
+void UseLineFrame(QGroupBox& frame);
 
 } // namespace ScreenLook

@@ -93,6 +93,8 @@ frmElection::frmElection(Toolkit& tools, GameState& game)
     setWindowTitle(QStringLiteral("Election"));
     SetWindowFrame(WindowFrame::MainWindow);
     ScreenLook::UseGameLook(*this);
+    for (QGroupBox* frame : {fraElectionMap, fraElectionData, fraCandidateElectionStatus})
+        ScreenLook::UseLineFrame(*frame);
 
     picElectionMap->SetPicture(LoadStateMap());
     auto* mapLayout = new QVBoxLayout(fraElectionMap);

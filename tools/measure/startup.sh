@@ -18,8 +18,10 @@ WM=$!
 sleep 1
 DATA=$(mktemp -d)
 OUT=$(mktemp)
+# The launcher reads the clock just before it execs the program, so no
+# interpreter's start-up is counted on either side.
 launch() {
-  QOR_PROBE_LAUNCHED_NS=$(python3 -c 'import time; print(time.monotonic_ns())') "$@" >>"$OUT" 2>/dev/null
+  "$BUILD/tools/measure/qor_probe_launcher" "$@" >>"$OUT" 2>/dev/null
 }
 # One unmeasured run of each, so both start from a warm file cache.
 launch "$BUILD/tools/measure/qor_bare_window"
