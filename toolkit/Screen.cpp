@@ -50,40 +50,35 @@ void Screen::SetKeys(QPushButton* defaultButton, EscapeKey escape)
     }
 }
 
-void Screen::keyPressEvent(QKeyEvent* event)
+void Screen::TakeEnterOrEscape(const QKeyEvent& event)
 {
-    // Only the keys themselves: Enter or Escape with a modifier stays free.
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (PressForEnter()) {
-                return;
-            }
-            break;
-        case Qt::Key_Escape:
-            if (m_escape == EscapeKey::Closes) {
-                close();
-                return;
-            }
-            break;
-        default:
-            break;
-        }
+    // A held key repeats into whatever window comes up next, and Ctrl+Enter
+    // or Shift+Enter are not the player's Enter.
+    if (event.isAutoRepeat() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return;
     }
-    QWidget::keyPressEvent(event);
+    if (event.key() == Qt::Key_Escape) {
+        if (m_escape == EscapeKey::Closes) {
+            close();
+        }
+        return;
+    }
+    PressForEnter();
 }
 
-bool Screen::PressForEnter()
+void Screen::PressForEnter()
 {
+    // A screen without a default button takes no Enter at all, so a stray
+    // Enter never presses a button the player did not mean.
+    if (!m_defaultButton) {
+        return;
+    }
     const auto usable = [](const QPushButton* button) { return button && button->isEnabled() && button->isVisible(); };
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     QPushButton* button = usable(focused) ? focused : m_defaultButton;
-    if (!usable(button)) {
-        return false;
+    if (usable(button)) {
+        button->click();
     }
-    button->click();
-    return true;
 }
 
 void Screen::changeEvent(QEvent* event)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Pauser;
+class QKeyEvent;
 
 // Every screen of the game, addressed by its class name. At most one window
 // per screen is loaded at a time.
@@ -69,11 +70,15 @@ public:
     }
     Screen& Load(const QString& name);
 
+    // Whether a dialog shown modeless stays above the window it opened over,
+    // as the game's dialogs do, or stands alone beside every window.
+    enum class Standing { AboveOwner, Alone };
+
     // Modeless: loads when needed and shows the window; an open window is only
-    // brought forward. Returns at once; the activation follows from the event
-    // loop.
+    // brought forward, restored if it was minimised. Returns at once; the
+    // activation follows from the event loop.
     template <class T> void Show() { Show(NameOf<T>()); }
-    void Show(const QString& name);
+    void Show(const QString& name, Standing standing = Standing::AboveOwner);
 
     // Modal: loads when needed and shows the window over every other one, then
     // returns once it has closed; timers and painting go on meanwhile. Before it
@@ -98,11 +103,14 @@ signals:
     void AllScreensClosed();
 
 protected:
-    // Watches the whole application for WindowActivate on screens and for the
-    // player's first press after a show.
+    // Watches the whole application for WindowActivate on screens, for the
+    // player's first press after a show, and for Enter and Escape.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands Enter and Escape to the screen they were pressed on; true when the
+    // press goes no further.
+    static bool RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event);
     void PlayerActivated(Screen& screen);
 
     void Activate(Screen& screen);
@@ -110,6 +118,8 @@ private:
     // one active last, while open and visible; else null.
     Screen* OwnerFor(const Screen& screen) const;
     static void PlaceOnFirstShow(Screen& screen, const Screen* owner);
+    // Makes the window manager keep `screen` above `owner`, when there is one.
+    static void KeepAbove(Screen& screen, const Screen* owner);
     enum class Cause { Shown, Player };
     void QueueActivation(Screen& screen, Cause cause);
     void Forget(Screen& screen);
