@@ -36,8 +36,10 @@ class QKeyEvent;
 //
 // Placing: a screen's first show puts it centred over its owner, the screen
 // that was active when it was shown (or, with none active, the one active
-// last), kept within that display's free area; with no owner open, centred on
-// the primary display. A window manager never gets to put it in a corner.
+// last; when that one has closed, the window it had opened over), kept within
+// that display's free area; with no owner open, centred on the primary
+// display. A window manager never gets to put it in a corner. A dialog is
+// also kept above its owner (transient for it), so it cannot fall behind.
 //
 // The program ends when no screen is loaded any more: once the code that
 // closed the last one has returned to the event loop, AllScreensClosed() is
