@@ -3,7 +3,6 @@
 #include "toolkit/ScreenTimer.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -50,14 +49,9 @@ void Screen::SetKeys(QPushButton* defaultButton, EscapeKey escape)
     }
 }
 
-void Screen::TakeEnterOrEscape(const QKeyEvent& event)
+void Screen::TakeEnterOrEscape(int key)
 {
-    // A held key repeats into whatever window comes up next, and Ctrl+Enter
-    // or Shift+Enter are not the player's Enter.
-    if (event.isAutoRepeat() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        return;
-    }
-    if (event.key() == Qt::Key_Escape) {
+    if (key == Qt::Key_Escape) {
         if (m_escape == EscapeKey::Closes) {
             close();
         }

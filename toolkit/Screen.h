@@ -111,9 +111,9 @@ private:
     friend class ScreenRegistry;
     void RunLoad() { Form_Load(); }
     void QueuePaintStep();
-    // Enter or Escape pressed on this screen or any of its controls; the
-    // registry hands every such press here before any control sees it.
-    void TakeEnterOrEscape(const QKeyEvent& event);
+    // A plain first press of Enter or Escape on this screen or any of its
+    // controls; the registry hands it here before any control sees it.
+    void TakeEnterOrEscape(int key);
     // Presses the button Enter stands for, if any.
     void PressForEnter();
 

@@ -112,7 +112,9 @@ protected:
 private:
     // Hands Enter and Escape to the screen they were pressed on; true when the
     // press goes no further.
-    static bool RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event);
+    bool RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event) const;
+    // Whether a key press is a held key's repeat rather than a press of its own.
+    bool IsRepeat(const QKeyEvent& press) const;
     void PlayerActivated(Screen& screen);
 
     void Activate(Screen& screen);
@@ -139,6 +141,12 @@ private:
     // active or the player presses a key or button: activations reported for
     // other screens meanwhile are left over from before that show.
     QPointer<Screen> m_awaitedShow;
+    // The last release of Enter or Escape, to tell a held key's repeats.
+    struct KeyRelease {
+        int Key = 0;
+        quint64 At = 0;
+    };
+    KeyRelease m_lastRelease;
     bool m_endCheckQueued = false;
     // Modeless shows so far: a modal screen that opened one on its way out
     // leaves the activation with it.

@@ -51,6 +51,9 @@ struct BoxCase {
     QMessageBox::StandardButtons Buttons;
     Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
     bool AutoRepeat = false;
+    // A held key's repeat as X sends it: a release and a press at one moment,
+    // the press not always marked as a repeat.
+    bool ReleasedAtThePress = false;
 };
 
 const BoxCase kBoxCases[] = {
@@ -95,6 +98,14 @@ const BoxCase kBoxCases[] = {
      QMessageBox::Yes | QMessageBox::No,
      Qt::NoModifier,
      true},
+    {"YesPreselectedEnterRepeatedAsXSendsItAnswersNothing",
+     {"Replace?", "SAVE", MessageButtons::YesNo, MessageAnswer::Yes},
+     Qt::Key_Return,
+     MessageAnswer::No,
+     QMessageBox::Yes | QMessageBox::No,
+     Qt::NoModifier,
+     false,
+     true},
 };
 
 class QtMessageBoxes : public ::testing::TestWithParam<BoxCase> {};
@@ -113,7 +124,14 @@ TEST_P(QtMessageBoxes, ShowTheRequestModallyAndReturnThePressedButton)
         EXPECT_EQ(box->standardButtons(), c.Buttons);
         // To the focused button, the box's default, as the keyboard sends it.
         QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        constexpr quint64 moment = 5000;
+        if (c.ReleasedAtThePress) {
+            QKeyEvent release(QEvent::KeyRelease, c.Key, c.Modifiers, QString(), c.AutoRepeat);
+            release.setTimestamp(moment);
+            QApplication::sendEvent(target, &release);
+        }
         QKeyEvent press(QEvent::KeyPress, c.Key, c.Modifiers, QString(), c.AutoRepeat);
+        press.setTimestamp(moment);
         QApplication::sendEvent(target, &press);
         // Whatever went wrong above, the box must not stay open.
         if (box->isVisible()) {

@@ -126,20 +126,32 @@ const KeysCase kKeysCases[] = {
     {"frmCampaign", Focus::AfterTab, "cmdTravel", "", false},
 };
 
-// One key as the keyboard sends it, to whatever has the focus.
+// One key as the keyboard sends it, to whatever has the focus: pressed, then
+// released a moment later. How a held key repeats: marked as a repeat, or, as
+// X sends it and Qt does not always mark it, a release and a press at one
+// moment.
+enum class Held { No, Marked, ReleasedAtThePress };
+
 struct Press {
     const char* What;
     Qt::Key Key;
-    Qt::KeyboardModifiers Modifiers;
-    bool AutoRepeat;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    Held Repeat = Held::No;
 };
 
-void Send(QWidget& target, const Press& press)
+void SendAt(QWidget& target, QEvent::Type type, const Press& press, quint64 at)
 {
-    QKeyEvent down(QEvent::KeyPress, press.Key, press.Modifiers, QString(), press.AutoRepeat);
-    QApplication::sendEvent(&target, &down);
-    QKeyEvent up(QEvent::KeyRelease, press.Key, press.Modifiers, QString(), press.AutoRepeat);
-    QApplication::sendEvent(&target, &up);
+    QKeyEvent event(type, press.Key, press.Modifiers, QString(), press.Repeat == Held::Marked);
+    event.setTimestamp(at);
+    QApplication::sendEvent(&target, &event);
+}
+
+void Send(QWidget& target, const Press& press, quint64 at)
+{
+    if (press.Repeat == Held::ReleasedAtThePress)
+        SendAt(target, QEvent::KeyRelease, press, at);
+    SendAt(target, QEvent::KeyPress, press, at);
+    SendAt(target, QEvent::KeyRelease, press, at + 40);
 }
 
 std::string FocusedName()
@@ -164,7 +176,7 @@ TEST_P(ScreenKeys, OnlyAPlainFirstPressActsAndOnlyWhereTheWindowDeclaresIt)
     // finds it.
     QApplication::setActiveWindow(&screen);
     if (c.When == Focus::AfterTab)
-        Send(QApplication::focusWidget() ? *QApplication::focusWidget() : screen, {"Tab", Qt::Key_Tab, {}, false});
+        Send(QApplication::focusWidget() ? *QApplication::focusWidget() : screen, {"Tab", Qt::Key_Tab}, 500);
     if (c.When == Focus::Given) {
         auto* control = screen.findChild<QWidget*>(QLatin1String(c.Focused));
         ASSERT_TRUE(control) << c.Focused;
@@ -185,24 +197,28 @@ TEST_P(ScreenKeys, OnlyAPlainFirstPressActsAndOnlyWhereTheWindowDeclaresIt)
         Press Key;
         QStringList Pressed;
     } presses[] = {
-        {{"Enter", Qt::Key_Return, Qt::NoModifier, false}, enter},
-        {{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false}, enter},
-        {{"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false}, {}},
-        {{"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, false}, {}},
-        {{"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, false}, {}},
-        {{"Enter held down", Qt::Key_Return, Qt::NoModifier, true}, {}},
-        {{"Escape held down", Qt::Key_Escape, Qt::NoModifier, true}, {}},
-        {{"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier, false}, {}},
+        {{"Enter", Qt::Key_Return}, enter},
+        {{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}, enter},
+        {{"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier}, {}},
+        {{"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier}, {}},
+        {{"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier}, {}},
+        {{"Enter held down", Qt::Key_Return, Qt::NoModifier, Held::Marked}, {}},
+        {{"Enter held down, as X repeats it", Qt::Key_Return, Qt::NoModifier, Held::ReleasedAtThePress}, {}},
+        {{"Enter again, a moment after its release", Qt::Key_Return}, enter},
+        {{"Escape held down", Qt::Key_Escape, Qt::NoModifier, Held::Marked}, {}},
+        {{"Escape held down, as X repeats it", Qt::Key_Escape, Qt::NoModifier, Held::ReleasedAtThePress}, {}},
+        {{"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier}, {}},
     };
+    quint64 at = 1000;
     for (const auto& p : presses) {
         SCOPED_TRACE(p.Key.What);
         pressed.clear();
-        Send(target, p.Key);
+        Send(target, p.Key, at += 1000);
         EXPECT_EQ(pressed, p.Pressed);
         EXPECT_TRUE(f.S.Screens().IsLoaded(QLatin1String(c.Screen)));
     }
 
-    Send(target, {"Escape", Qt::Key_Escape, Qt::NoModifier, false});
+    Send(target, {"Escape", Qt::Key_Escape}, at += 1000);
     EXPECT_EQ(f.S.Screens().IsLoaded(QLatin1String(c.Screen)), !c.EscapeCloses);
 }
 
