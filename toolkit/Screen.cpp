@@ -3,7 +3,6 @@
 #include "toolkit/ScreenTimer.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -50,40 +49,30 @@ void Screen::SetKeys(QPushButton* defaultButton, EscapeKey escape)
     }
 }
 
-void Screen::keyPressEvent(QKeyEvent* event)
+void Screen::TakeEnterOrEscape(int key)
 {
-    // Only the keys themselves: Enter or Escape with a modifier stays free.
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (PressForEnter()) {
-                return;
-            }
-            break;
-        case Qt::Key_Escape:
-            if (m_escape == EscapeKey::Closes) {
-                close();
-                return;
-            }
-            break;
-        default:
-            break;
+    if (key == Qt::Key_Escape) {
+        if (m_escape == EscapeKey::Closes) {
+            close();
         }
+        return;
     }
-    QWidget::keyPressEvent(event);
+    PressForEnter();
 }
 
-bool Screen::PressForEnter()
+void Screen::PressForEnter()
 {
+    // A screen without a default button takes no Enter at all, so a stray
+    // Enter never presses a button the player did not mean.
+    if (!m_defaultButton) {
+        return;
+    }
     const auto usable = [](const QPushButton* button) { return button && button->isEnabled() && button->isVisible(); };
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     QPushButton* button = usable(focused) ? focused : m_defaultButton;
-    if (!usable(button)) {
-        return false;
+    if (usable(button)) {
+        button->click();
     }
-    button->click();
-    return true;
 }
 
 void Screen::changeEvent(QEvent* event)

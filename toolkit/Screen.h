@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -74,10 +75,12 @@ protected:
     void SetWindowFrame(WindowFrame frame);
     WindowFrame WindowFrameKind() const { return m_frame; }
 
-    // The keyboard as on the desktop's dialogs: Enter presses the focused push
-    // button or, with the focus elsewhere, `defaultButton` (when given,
-    // enabled and shown); Escape does what `escape` says. Enter on a focused
-    // button works on every screen, whatever it declares.
+    // What Enter and Escape do anywhere on the screen. With a `defaultButton`
+    // Enter presses the focused push button, as on the desktop's dialogs, or
+    // with the focus elsewhere `defaultButton` (when enabled and shown);
+    // without one Enter presses nothing, whatever has the focus. Escape does
+    // what `escape` says. Only a plain key's first press counts: a modifier or
+    // an auto-repeat does nothing. No control acts on Enter or Escape itself.
     void SetKeys(QPushButton* defaultButton, EscapeKey escape);
 
     // The screen has been created with its design-time contents; runs once per
@@ -102,19 +105,23 @@ protected:
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     friend class ScreenRegistry;
     void RunLoad() { Form_Load(); }
     void QueuePaintStep();
-    // Presses the button Enter stands for; false when there is none.
-    bool PressForEnter();
+    // A plain first press of Enter or Escape on this screen or any of its
+    // controls; the registry hands it here before any control sees it.
+    void TakeEnterOrEscape(int key);
+    // Presses the button Enter stands for, if any.
+    void PressForEnter();
 
     Toolkit& m_tools;
     WindowFrame m_frame = WindowFrame::MainWindow;
     QPushButton* m_defaultButton = nullptr;
+    // The window this one opened over, as the registry last showed it.
+    QPointer<Screen> m_owner;
     EscapeKey m_escape = EscapeKey::Ignored;
     bool m_closing = false;
     bool m_placed = false;

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -59,13 +61,27 @@ QStringList ScreenRegistry::Names() const
     return names;
 }
 
-void ScreenRegistry::Show(const QString& name)
+void ScreenRegistry::Show(const QString& name, Standing standing)
 {
     Screen& screen = Load(name);
     if (screen.IsUnloaded()) {
         return;
     }
-    PlaceOnFirstShow(screen, OwnerFor(screen));
+    Screen* owner = OwnerFor(screen);
+    if (!screen.isVisible()) {
+        screen.m_owner = owner;
+        // A dialog beside its owner still stays above it; a main window
+        // stands on its own.
+        if (standing == Standing::AboveOwner && screen.m_frame != WindowFrame::MainWindow) {
+            KeepAbove(screen, owner);
+        }
+    }
+    PlaceOnFirstShow(screen, owner);
+    // A window asked for again comes back as the player left it, but never
+    // minimised.
+    if (screen.isMinimized()) {
+        screen.setWindowState(screen.windowState() & ~Qt::WindowMinimized);
+    }
     screen.show();
     screen.raise();
     screen.activateWindow();
@@ -86,13 +102,13 @@ void ScreenRegistry::ShowModal(const QString& name)
         screen.hide();
     }
     screen.setWindowModality(Qt::ApplicationModal);
-    if (owner && owner->isVisible()) {
-        // Window managers keep a dialog above the window it belongs to.
-        screen.winId();
-        screen.windowHandle()->setTransientParent(owner->windowHandle());
-    }
+    // The window it opens over, even when the one that opened it has just
+    // closed (a menu that closes before it opens the next window).
+    Screen* over = OwnerFor(screen);
+    screen.m_owner = over;
+    KeepAbove(screen, over);
 
-    PlaceOnFirstShow(screen, OwnerFor(screen));
+    PlaceOnFirstShow(screen, over);
 
     const int showsBefore = m_modelessShows;
     QEventLoop loop;
@@ -120,12 +136,64 @@ void ScreenRegistry::ShowModal(const QString& name)
     }
 }
 
+namespace {
+
+bool IsEnterOrEscape(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+// Enter and Escape are the screens' own: the press goes to the screen
+// before any control, so no button clicks itself on Enter (as a focused
+// default button would, whatever the modifiers), and the screen hears only a
+// plain key's first press. A message box keeps its own keys but only a plain
+// key's first press too: a held Enter must not answer the question its first
+// press asked.
+bool ScreenRegistry::RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event) const
+{
+    if (!receiver->isWidgetType() || !IsEnterOrEscape(event)) {
+        return false;
+    }
+    const bool firstPlainPress = !IsRepeat(event) && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QWidget* window = static_cast<QWidget*>(receiver)->window();
+    if (auto* screen = qobject_cast<Screen*>(window)) {
+        if (firstPlainPress) {
+            screen->TakeEnterOrEscape(event.key());
+        }
+        return true;
+    }
+    if (qobject_cast<QMessageBox*>(window)) {
+        return !firstPlainPress;
+    }
+    return false;
+}
+
+bool ScreenRegistry::IsRepeat(const QKeyEvent& press) const
+{
+    // A held key sends release and press again and again, each pair at one
+    // moment; X does not always let Qt see the press as a repeat, so a press
+    // at the very moment of the same key's last release is one too.
+    return press.isAutoRepeat() ||
+           (press.timestamp() != 0 && press.key() == m_lastRelease.Key && press.timestamp() == m_lastRelease.At);
+}
+
 bool ScreenRegistry::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
         // From the player's first action on, window switches are the player's.
+        m_awaitedShow = nullptr;
+        return RouteEnterOrEscape(watched, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        if (IsEnterOrEscape(*release)) {
+            m_lastRelease = {release->key(), release->timestamp()};
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
         m_awaitedShow = nullptr;
         break;
     case QEvent::WindowActivate:
@@ -196,6 +264,17 @@ Screen* ScreenRegistry::OwnerFor(const Screen& screen) const
     return nullptr;
 }
 
+void ScreenRegistry::KeepAbove(Screen& screen, const Screen* owner)
+{
+    if (!owner) {
+        return;
+    }
+    // Window managers keep a dialog above the window it is transient for;
+    // without one Qt names a hidden window of its own, which keeps nothing.
+    screen.winId();
+    screen.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 void ScreenRegistry::PlaceOnFirstShow(Screen& screen, const Screen* owner)
 {
     if (screen.m_placed) {
@@ -240,6 +319,15 @@ void ScreenRegistry::Forget(Screen& screen)
     }
     if (m_active == &screen) {
         m_active = nullptr;
+    }
+    // The next window opens over the one this screen opened over.
+    if (m_lastActive == &screen) {
+        Screen* owner = screen.m_owner;
+        // Bounded, in case two screens were ever shown over each other.
+        for (int step = 0; owner && owner->IsUnloaded() && step < 32; ++step) {
+            owner = owner->m_owner;
+        }
+        m_lastActive = owner && !owner->IsUnloaded() ? owner : nullptr;
     }
     std::erase_if(m_closed, [](const QPointer<Screen>& closed) { return closed.isNull(); });
     m_closed.emplace_back(&screen);

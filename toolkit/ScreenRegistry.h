@@ -12,6 +12,7 @@
 #include <vector>
 
 class Pauser;
+class QKeyEvent;
 
 // Every screen of the game, addressed by its class name. At most one window
 // per screen is loaded at a time.
@@ -35,8 +36,10 @@ class Pauser;
 //
 // Placing: a screen's first show puts it centred over its owner, the screen
 // that was active when it was shown (or, with none active, the one active
-// last), kept within that display's free area; with no owner open, centred on
-// the primary display. A window manager never gets to put it in a corner.
+// last; when that one has closed, the window it had opened over), kept within
+// that display's free area; with no owner open, centred on the primary
+// display. A window manager never gets to put it in a corner. A dialog is
+// also kept above its owner (transient for it), so it cannot fall behind.
 //
 // The program ends when no screen is loaded any more: once the code that
 // closed the last one has returned to the event loop, AllScreensClosed() is
@@ -69,11 +72,15 @@ public:
     }
     Screen& Load(const QString& name);
 
+    // Whether a dialog shown modeless stays above the window it opened over,
+    // as the game's dialogs do, or stands alone beside every window.
+    enum class Standing { AboveOwner, Alone };
+
     // Modeless: loads when needed and shows the window; an open window is only
-    // brought forward. Returns at once; the activation follows from the event
-    // loop.
+    // brought forward, restored if it was minimised. Returns at once; the
+    // activation follows from the event loop.
     template <class T> void Show() { Show(NameOf<T>()); }
-    void Show(const QString& name);
+    void Show(const QString& name, Standing standing = Standing::AboveOwner);
 
     // Modal: loads when needed and shows the window over every other one, then
     // returns once it has closed; timers and painting go on meanwhile. Before it
@@ -98,11 +105,16 @@ signals:
     void AllScreensClosed();
 
 protected:
-    // Watches the whole application for WindowActivate on screens and for the
-    // player's first press after a show.
+    // Watches the whole application for WindowActivate on screens, for the
+    // player's first press after a show, and for Enter and Escape.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands Enter and Escape to the screen they were pressed on; true when the
+    // press goes no further.
+    bool RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event) const;
+    // Whether a key press is a held key's repeat rather than a press of its own.
+    bool IsRepeat(const QKeyEvent& press) const;
     void PlayerActivated(Screen& screen);
 
     void Activate(Screen& screen);
@@ -110,6 +122,8 @@ private:
     // one active last, while open and visible; else null.
     Screen* OwnerFor(const Screen& screen) const;
     static void PlaceOnFirstShow(Screen& screen, const Screen* owner);
+    // Makes the window manager keep `screen` above `owner`, when there is one.
+    static void KeepAbove(Screen& screen, const Screen* owner);
     enum class Cause { Shown, Player };
     void QueueActivation(Screen& screen, Cause cause);
     void Forget(Screen& screen);
@@ -127,6 +141,12 @@ private:
     // active or the player presses a key or button: activations reported for
     // other screens meanwhile are left over from before that show.
     QPointer<Screen> m_awaitedShow;
+    // The last release of Enter or Escape, to tell a held key's repeats.
+    struct KeyRelease {
+        int Key = 0;
+        quint64 At = 0;
+    };
+    KeyRelease m_lastRelease;
     bool m_endCheckQueued = false;
     // Modeless shows so far: a modal screen that opened one on its way out
     // leaves the activation with it.

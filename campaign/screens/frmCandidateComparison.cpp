@@ -144,6 +144,11 @@ void frmCandidateComparison::BuildTable()
 
 void frmCandidateComparison::Form_Load()
 {
+    FillFromCandidates();
+}
+
+void frmCandidateComparison::FillFromCandidates()
+{
     const CandidateComparisonView v = ComputeCandidateComparison(m_game);
     const struct {
         const CandidateComparisonColumn& Values;

@@ -10,9 +10,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The two candidates side by side, as they stood when the window loaded: it
-// follows no later change while it stays open. The research menu shows it
-// beside the campaign screen; the national debate offer shows it modally.
+// The two candidates side by side, as they stood when the window was filled:
+// it follows no later change while it stays open. The research menu shows it
+// beside the campaign screen and fills it again each time it asks for it; the
+// national debate offer shows it modally.
 class frmCandidateComparison : public Screen {
     Q_OBJECT
 
@@ -69,8 +70,10 @@ public:
     QLabel* lblDemocraticTotalCampaigns;
     QLabel* lblRepublicanTotalCampaigns;
 
+    // Fills every row from the candidates as they stand now.
+    void FillFromCandidates();
+
 protected:
-    // Fills every row, once.
     void Form_Load() override;
 
 private:

@@ -114,9 +114,8 @@ frmCandidateStatus::frmCandidateStatus(Toolkit& tools, GameState& game)
 
     Image1 = new StretchedPicture(QImage(QString::fromLatin1(Pictures::QorIllustration)), QSize(300, 320), this);
     cmdStartCampaign = new QPushButton(QStringLiteral("&START CAMPAIGN"), this);
+    cmdStartCampaign->setObjectName(QStringLiteral("cmdStartCampaign"));
     cmdStartCampaign->setMinimumHeight(36);
-    // Enter on the focused button starts the campaign, as Space does.
-    cmdStartCampaign->setAutoDefault(true);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(Image1, 1);

@@ -69,6 +69,10 @@ void frmSelectResearchArea::frmStateResearch_Click()
 void frmSelectResearchArea::cmdCandidateComparison_Click()
 {
     close();
-    // Beside the campaign screen; one already open only comes forward.
-    Tools().Screens().Show<frmCandidateComparison>();
+    // Beside the campaign screen. One still open from an earlier request shows
+    // the candidates as they are now, as a new one would, and comes forward.
+    ScreenRegistry& screens = Tools().Screens();
+    if (screens.IsLoaded<frmCandidateComparison>())
+        screens.Load<frmCandidateComparison>().FillFromCandidates();
+    screens.Show<frmCandidateComparison>();
 }

@@ -84,8 +84,8 @@ void frmShowSubScreens::LayOut()
 
 void frmShowSubScreens::ShowSubScreen(const QString& screen)
 {
-    // Modeless even for the screens the game shows modally, so this screen and
-    // the campaign screen stay usable beside them. A screen already open is
-    // only brought forward.
-    Tools().Screens().Show(screen);
+    // Modeless even for the screens the game shows modally, and belonging to no
+    // window, so this screen and the campaign screen stay usable beside them.
+    // A screen already open is only brought forward.
+    Tools().Screens().Show(screen, ScreenRegistry::Standing::Alone);
 }

@@ -1,7 +1,9 @@
 #include "toolkit/MessageBoxes.h"
 #include "tests/support/ScriptedAnswerer.h"
+#include "tests/support/TestToolkit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -39,13 +41,19 @@ TEST(AskYesNo, PassesEitherPreselectionToTheAnswerer)
     }
 }
 
-// The real box, answered by a key as the player would.
+// The real box, answered by a key as the player would. A key that does not
+// answer leaves the box to be closed afterwards, which answers No.
 struct BoxCase {
     const char* Name;
     MessageBoxRequest Request;
     Qt::Key Key;
     MessageAnswer Expected;
     QMessageBox::StandardButtons Buttons;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    bool AutoRepeat = false;
+    // A held key's repeat as X sends it: a release and a press at one moment,
+    // the press not always marked as a repeat.
+    bool ReleasedAtThePress = false;
 };
 
 const BoxCase kBoxCases[] = {
@@ -69,6 +77,35 @@ const BoxCase kBoxCases[] = {
      Qt::Key_Escape,
      MessageAnswer::No,
      QMessageBox::Yes | QMessageBox::No},
+    {"YesPreselectedKeypadEnter",
+     {"Replace?", "SAVE", MessageButtons::YesNo, MessageAnswer::Yes},
+     Qt::Key_Enter,
+     MessageAnswer::Yes,
+     QMessageBox::Yes | QMessageBox::No,
+     Qt::KeypadModifier},
+    // Only a plain Enter's first press answers: a held Enter that asked the
+    // question does not answer it too, nor does Ctrl+Enter.
+    {"YesPreselectedCtrlEnterAnswersNothing",
+     {"Replace?", "SAVE", MessageButtons::YesNo, MessageAnswer::Yes},
+     Qt::Key_Return,
+     MessageAnswer::No,
+     QMessageBox::Yes | QMessageBox::No,
+     Qt::ControlModifier},
+    {"YesPreselectedHeldEnterAnswersNothing",
+     {"Replace?", "SAVE", MessageButtons::YesNo, MessageAnswer::Yes},
+     Qt::Key_Return,
+     MessageAnswer::No,
+     QMessageBox::Yes | QMessageBox::No,
+     Qt::NoModifier,
+     true},
+    {"YesPreselectedEnterRepeatedAsXSendsItAnswersNothing",
+     {"Replace?", "SAVE", MessageButtons::YesNo, MessageAnswer::Yes},
+     Qt::Key_Return,
+     MessageAnswer::No,
+     QMessageBox::Yes | QMessageBox::No,
+     Qt::NoModifier,
+     false,
+     true},
 };
 
 class QtMessageBoxes : public ::testing::TestWithParam<BoxCase> {};
@@ -76,6 +113,8 @@ class QtMessageBoxes : public ::testing::TestWithParam<BoxCase> {};
 TEST_P(QtMessageBoxes, ShowTheRequestModallyAndReturnThePressedButton)
 {
     const BoxCase& c = GetParam();
+    // The game's keyboard handling in place, as it is whenever a box shows.
+    TestToolkit game;
     QObject guard;
     QTimer::singleShot(0, &guard, [&c] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -83,7 +122,17 @@ TEST_P(QtMessageBoxes, ShowTheRequestModallyAndReturnThePressedButton)
         EXPECT_EQ(box->windowTitle(), c.Request.Title);
         EXPECT_EQ(box->text(), c.Request.Text);
         EXPECT_EQ(box->standardButtons(), c.Buttons);
-        QTest::keyClick(box, c.Key);
+        // To the focused button, the box's default, as the keyboard sends it.
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        constexpr quint64 moment = 5000;
+        if (c.ReleasedAtThePress) {
+            QKeyEvent release(QEvent::KeyRelease, c.Key, c.Modifiers, QString(), c.AutoRepeat);
+            release.setTimestamp(moment);
+            QApplication::sendEvent(target, &release);
+        }
+        QKeyEvent press(QEvent::KeyPress, c.Key, c.Modifiers, QString(), c.AutoRepeat);
+        press.setTimestamp(moment);
+        QApplication::sendEvent(target, &press);
         // Whatever went wrong above, the box must not stay open.
         if (box->isVisible()) {
             box->reject();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <vector>
 
@@ -390,9 +391,13 @@ TEST_F(EventScreens, AnExposedDealGivesWayToTheBustedScreenWithTheEventStillUnde
     ExpectEmptyRoll(); // only once the busted screen has gone
     Game.RepublicanCandidate.SetTreasury(1'000'000);
     bool showingUnderBusted = false, offerLoadedUnderBusted = true;
-    NoticeCloser closer([&](QWidget&) {
+    // The offer is gone by then, so it stays above the window the offer
+    // opened over.
+    QWindow* bustedAbove = nullptr;
+    NoticeCloser closer([&](QWidget& busted) {
         showingUnderBusted = Game.RandomEventShowing;
         offerLoadedUnderBusted = Screens().IsLoaded<frmDiscreteOpportunity>();
+        bustedAbove = busted.windowHandle() ? busted.windowHandle()->transientParent() : nullptr;
     });
     EventAnswerer answerer;
 
@@ -403,6 +408,8 @@ TEST_F(EventScreens, AnExposedDealGivesWayToTheBustedScreenWithTheEventStillUnde
     EXPECT_EQ(closer.Seen, QStringList{"BUSTED!!!"});
     EXPECT_TRUE(showingUnderBusted);
     EXPECT_FALSE(offerLoadedUnderBusted);
+    ASSERT_NE(Campaign().windowHandle(), nullptr);
+    EXPECT_EQ(bustedAbove, Campaign().windowHandle());
     EXPECT_FALSE(Game.RandomEventShowing);
     EXPECT_EQ(Game.RepublicanCandidate.Treasury(), 1'000'000) << "nothing granted";
     EXPECT_EQ(Game.RepublicanCandidate.Unpopularity(), 100);

@@ -3,6 +3,8 @@
 #include "tests/support/ScreenSmoke.h"
 
 #include <QListWidget>
+#include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(ResearchScreens, TheMenusCancelClosesItAndOpensNothing)
         EXPECT_EQ(Screens().IsLoaded(name), name == "frmCampaign") << name.toStdString();
 }
 
-TEST_F(ResearchScreens, TheComparisonOpensBesideTheCampaignFilledAtLoadAndComesForwardUnchanged)
+TEST_F(ResearchScreens, TheComparisonOpensBesideTheCampaignAndIsFilledAgainEachTimeTheMenuAsksForIt)
 {
     StartCampaign();
     ExpectEmptyRoll();
@@ -126,33 +128,88 @@ TEST_F(ResearchScreens, TheComparisonOpensBesideTheCampaignFilledAtLoadAndComesF
     EXPECT_EQ(TextColor(*c.lblRepublicanName), frmCandidateComparison::RepublicanValueColor);
 
     // The player goes back to the campaign screen, which redraws with its
-    // roll, and asks for it again while it is open: the same window comes
-    // forward, not refilled.
-    ExpectEmptyRoll();
-    QApplication::setActiveWindow(&Campaign());
-    Settle();
-    ASSERT_EQ(Rnd.Remaining(), 0);
+    // roll, changes the candidates and asks for it again while it is open:
+    // the same window comes forward, showing them as they are now.
+    const auto backToCampaign = [this] {
+        ExpectEmptyRoll();
+        QApplication::setActiveWindow(&Campaign());
+        Settle();
+        EXPECT_EQ(Rnd.Remaining(), 0);
+    };
+    backToCampaign();
     Game.DemocraticCandidate.SetResidingState(Alabama);
     Game.States.SetDemocraticCampaignsInState(Alabama, 1'234);
-    ExpectEmptyRoll();
-    steps.On("Select Research Area", [](QWidget& menu) {
-        QTest::mouseClick(As<frmSelectResearchArea>(menu).cmdCandidateComparison, Qt::LeftButton);
-    });
-    QTest::mouseClick(Campaign().cmdResearch, Qt::LeftButton);
-    Settle();
+    const auto askAgain = [this, &steps] {
+        ExpectEmptyRoll();
+        steps.On("Select Research Area", [](QWidget& menu) {
+            QTest::mouseClick(As<frmSelectResearchArea>(menu).cmdCandidateComparison, Qt::LeftButton);
+        });
+        QTest::mouseClick(Campaign().cmdResearch, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(steps.Remaining(), 0);
+    };
+    askAgain();
 
-    EXPECT_EQ(steps.Remaining(), 0);
     EXPECT_EQ(&Screens().Load<frmCandidateComparison>(), &c);
-    EXPECT_EQ(c.lblDemocraticLocation->text(), "Washington D.C.");
-    EXPECT_EQ(c.lblDemocraticTotalCampaigns->text(), "0");
+    EXPECT_EQ(c.lblDemocraticLocation->text().trimmed(), "Alabama");
+    EXPECT_EQ(c.lblDemocraticTotalCampaigns->text(), "1,234");
+    EXPECT_EQ(c.lblRepublicanTotalCampaigns->text(), "0");
+
+    // Minimised by the player, it comes back restored and active when asked
+    // for again, still the one window.
+    c.showMinimized();
+    Settle();
+    ASSERT_TRUE(c.isMinimized());
+    backToCampaign();
+    Game.States.SetRepublicanCampaignsInState(Kentucky, 2);
+    askAgain();
+
+    EXPECT_EQ(&Screens().Load<frmCandidateComparison>(), &c);
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_FALSE(c.isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+    EXPECT_EQ(c.lblRepublicanTotalCampaigns->text(), "2");
 
     // Closed and opened again, it loads afresh.
     c.close();
     Settle();
     frmCandidateComparison& again = Screens().Load<frmCandidateComparison>();
-    EXPECT_EQ(again.lblDemocraticLocation->text().trimmed(), "Alabama");
     EXPECT_EQ(again.lblDemocraticTotalCampaigns->text(), "1,234");
     again.close();
+}
+
+// The menu closes before it opens either window, yet each stays above the
+// campaign screen it was asked for over, not above nothing.
+TEST_F(ResearchScreens, BothWindowsOfTheMenuStayAboveTheCampaignScreen)
+{
+    const struct {
+        const char* button;
+        const char* screen;
+    } rows[] = {{"frmStateResearch", "frmResearch"}, {"cmdCandidateComparison", "frmCandidateComparison"}};
+    StartCampaign();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screen);
+        QWindow* above = nullptr;
+        const auto look = [&above](QWidget& window) {
+            above = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+            window.close();
+        };
+        ExpectEmptyRoll();
+        ModalSteps steps;
+        steps.On("Select Research Area", [&row](QWidget& menu) {
+            QTest::mouseClick(menu.findChild<QPushButton*>(QLatin1String(row.button)), Qt::LeftButton);
+        });
+        steps.When(row.screen, look); // a modal one
+        QTest::mouseClick(Campaign().cmdResearch, Qt::LeftButton);
+        Settle();
+        if (Screens().IsLoaded(QLatin1String(row.screen))) // a modeless one
+            look(Screens().Load(QLatin1String(row.screen)));
+        Settle();
+        ASSERT_NE(Campaign().windowHandle(), nullptr);
+        EXPECT_EQ(above, Campaign().windowHandle());
+        EXPECT_FALSE(Screens().IsLoaded(QLatin1String(row.screen)));
+        EXPECT_EQ(Rnd.Remaining(), 0);
+    }
 }
 
 TEST_F(ResearchScreens, TheComparisonShownModallyIsFilledAndWaitedFor)

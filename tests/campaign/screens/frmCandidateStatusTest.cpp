@@ -585,11 +585,6 @@ TEST_F(CandidateStatusScreen, StartCampaignRunsTheDefaultNameRuleFirstHoweverItI
         {"access key from the name box",
          [](frmCandidateStatus& s) { QTest::keyClick(s.txtRepublicanCandidateName, Qt::Key_S, Qt::AltModifier); }},
         {"mouse click", [](frmCandidateStatus& s) { QTest::mouseClick(s.cmdStartCampaign, Qt::LeftButton); }},
-        {"Enter on the focused button",
-         [](frmCandidateStatus& s) {
-             s.cmdStartCampaign->setFocus();
-             QTest::keyClick(s.cmdStartCampaign, Qt::Key_Return);
-         }},
         {"Space on the focused button",
          [](frmCandidateStatus& s) {
              s.cmdStartCampaign->setFocus();

@@ -166,7 +166,12 @@ TEST_F(DeveloperScreenInCampaign, HiddenCampaignButtonOpensItModelessBesideTheCa
 {
     Screen& developer = OpenDeveloperScreen();
 
-    ExpectModelessWithoutOwner(developer);
+    // Modeless, yet kept above the campaign screen by the window manager, as
+    // every dialog is above the window it opened over.
+    EXPECT_EQ(developer.windowModality(), Qt::NonModal);
+    ASSERT_TRUE(developer.windowHandle());
+    ASSERT_TRUE(Campaign().windowHandle());
+    EXPECT_EQ(developer.windowHandle()->transientParent(), Campaign().windowHandle());
     EXPECT_EQ(developer.windowTitle(), QStringLiteral("Show Sub Screens"));
     EXPECT_TRUE(Campaign().isVisible());
     EXPECT_FALSE(Campaign().cmdShowSubScreens->isVisible());

@@ -8,6 +8,7 @@
 #include "tests/support/ScreenTestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -24,104 +25,230 @@ using Fixture = ShownScreensFixture;
 
 // ---- Enter and Escape, per window ----
 
+// Where the focus is when the keys come: where the window puts it, where one
+// Tab from there takes it, or on a control the player clicked or tabbed to.
+enum class Focus { AsOpened, AfterTab, Given };
+
 struct KeysCase {
     const char* Screen;
-    // The control that has the focus when the key comes: a push button, any
-    // other control, or none at all (empty).
-    const char* Focus;
-    // The button Enter presses; empty: none.
-    const char* Pressed;
-    // Whether Escape closes the window.
+    Focus When;
+    // The control that has the focus then (the one given it, for Given);
+    // empty: none.
+    const char* Focused;
+    // The button a plain Enter presses; empty: none.
+    const char* Enter;
+    // Whether a plain Escape closes the window.
     bool EscapeCloses;
     std::function<void(::Screen&)> Prepare = {};
 };
 
 void PrintTo(const KeysCase& c, std::ostream* os)
 {
-    *os << c.Screen << " focus " << (*c.Focus ? c.Focus : "none");
+    *os << c.Screen << " focus on " << (*c.Focused ? c.Focused : "nothing");
 }
 
+// Travel with a trip to make, so its OK can be pressed.
+void PickAState(::Screen& travel)
+{
+    travel.findChild<QListWidget*>(QStringLiteral("lstStates"))->setCurrentRow(45);
+}
+
+// Every window, as it opens and after a Tab. Enter presses the focused push
+// button or the window's own button where the window has one, and nothing at
+// all where it has none.
 const KeysCase kKeysCases[] = {
-    // Windows with a Cancel button or a close box: Escape does what they do.
-    {"frmTravel", "lstStates", "cmdOk", true,
-     [](::Screen& s) { s.findChild<QListWidget*>(QStringLiteral("lstStates"))->setCurrentRow(45); }},
-    {"frmTravel", "cmdCancel", "cmdCancel", true},
-    {"frmSelectResearchArea", "", "", true},
-    {"frmSelectResearchArea", "cmdCandidateComparison", "cmdCandidateComparison", true},
-    {"frmResearch", "lstStates", "cmdOk", true},
-    {"frmCandidateComparison", "", "cmdOk", true},
-    {"frmGameOptions", "", "", true},
-    {"frmGameOptions", "cmdQuit", "cmdQuit", true},
-    {"frmSaveCampaign", "optSelection(3)", "cmdSave", true},
-    {"frmSaveCampaign", "cmdCancel", "cmdCancel", true},
-    {"frmLoadCampaign", "optSelection(3)", "cmdLoad", true},
-    {"frmSlanderArticle", "", "cmdOk", true},
-    {"frmBusted", "", "cmdOk", true},
-    {"frmShowSubScreens", "", "cmdOk", true},
-    {"frmShowSubScreens", "cmdTravel", "cmdTravel", true},
-    {"frmPresidentElectCharts", "optSampleCampaigns", "cmdOk", true},
-    // Windows left only by their own buttons or by themselves: Escape does
-    // nothing there.
-    {"frmNationalDebateOpportunity", "optDemocraticDecline", "cmdProceed", false},
-    {"frmNationalDebateOpportunity", "cmdCandidateComparison", "cmdCandidateComparison", false},
-    {"frmDiscreteOpportunity", "", "", false},
-    {"frmDiscreteOpportunity", "cmdNo", "cmdNo", false},
-    {"frmCandidateAlternation", "", "", false},
-    {"frmElectionNight", "", "cmdOk", false},
-    {"frmElection", "", "", false},
-    {"frmHospitalStay", "", "cmdOk", false},
-    {"frmDemocraticCandidateWinsElection", "", "cmdOk", false},
-    // The main windows: Enter presses the focused button only.
-    {"frmCampaign", "", "", false},
-    {"frmCampaign", "cmdRest", "cmdRest", false},
-    {"frmQORTitle", "cmdPresidentElectChart", "cmdPresidentElectChart", false},
+    // OK, and Escape closes.
+    {"frmTravel", Focus::AsOpened, "lstStates", "cmdOk", true, PickAState},
+    {"frmTravel", Focus::AfterTab, "cmdOk", "cmdOk", true, PickAState},
+    {"frmTravel", Focus::Given, "cmdCancel", "cmdCancel", true, PickAState},
+    {"frmResearch", Focus::AsOpened, "lstStates", "cmdOk", true},
+    {"frmResearch", Focus::AfterTab, "cmdOk", "cmdOk", true},
+    {"frmCandidateComparison", Focus::AsOpened, "cmdOk", "cmdOk", true},
+    {"frmCandidateComparison", Focus::AfterTab, "cmdOk", "cmdOk", true},
+    {"frmSlanderArticle", Focus::AsOpened, "cmdOk", "cmdOk", true},
+    {"frmSlanderArticle", Focus::AfterTab, "cmdOk", "cmdOk", true},
+    {"frmBusted", Focus::AsOpened, "cmdOk", "cmdOk", true},
+    {"frmBusted", Focus::AfterTab, "cmdOk", "cmdOk", true},
+    {"frmShowSubScreens", Focus::AsOpened, "cmdBusted", "cmdBusted", true},
+    {"frmShowSubScreens", Focus::AfterTab, "cmdCandidateAlternation", "cmdCandidateAlternation", true},
+    {"frmPresidentElectCharts", Focus::AsOpened, "optSampleCampaigns", "cmdOk", true},
+    {"frmPresidentElectCharts", Focus::AfterTab, "cmdOk", "cmdOk", true},
+    // Save or Load, and Escape closes.
+    {"frmSaveCampaign", Focus::AsOpened, "optSelection(0)", "cmdSave", true},
+    {"frmSaveCampaign", Focus::AfterTab, "cmdSave", "cmdSave", true},
+    {"frmSaveCampaign", Focus::Given, "cmdCancel", "cmdCancel", true},
+    {"frmLoadCampaign", Focus::AsOpened, "optSelection(0)", "cmdLoad", true},
+    {"frmLoadCampaign", Focus::AfterTab, "cmdLoad", "cmdLoad", true},
+    {"frmLoadCampaign", Focus::Given, "cmdCancel", "cmdCancel", true},
+    // No Enter, and Escape closes.
+    {"frmSelectResearchArea", Focus::AsOpened, "frmStateResearch", "", true},
+    {"frmSelectResearchArea", Focus::AfterTab, "cmdCandidateComparison", "", true},
+    {"frmGameOptions", Focus::AsOpened, "cmdLoadCampaign", "", true},
+    {"frmGameOptions", Focus::AfterTab, "cmdSaveCampaign", "", true},
+    // Proceed, and no Escape.
+    {"frmNationalDebateOpportunity", Focus::AsOpened, "optDemocraticAccept", "cmdProceed", false},
+    {"frmNationalDebateOpportunity", Focus::AfterTab, "optRepublicanAccept", "cmdProceed", false},
+    {"frmNationalDebateOpportunity", Focus::Given, "cmdCandidateComparison", "cmdCandidateComparison", false},
+    // OK, and no Escape.
+    {"frmHospitalStay", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmHospitalStay", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmMustFundRaise", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmMustFundRaise", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmDemocratWinsDebate", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmDemocratWinsDebate", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmRepublicanWinsDebate", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmRepublicanWinsDebate", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmElectionNight", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmElectionNight", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmDemocraticCandidateWinsElection", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmDemocraticCandidateWinsElection", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmRepublicanCandidateWinsElection", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmRepublicanCandidateWinsElection", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmNeitherCandidateWinsElection", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmNeitherCandidateWinsElection", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    {"frmSenatePicksPresidentElect", Focus::AsOpened, "cmdOk", "cmdOk", false},
+    {"frmSenatePicksPresidentElect", Focus::AfterTab, "cmdOk", "cmdOk", false},
+    // Neither key.
+    {"frmDiscreteOpportunity", Focus::AsOpened, "cmdYes", "", false},
+    {"frmDiscreteOpportunity", Focus::AfterTab, "cmdNo", "", false},
+    {"frmCandidateAlternation", Focus::AsOpened, "", "", false},
+    {"frmCandidateAlternation", Focus::AfterTab, "", "", false},
+    {"frmElection", Focus::AsOpened, "", "", false},
+    {"frmElection", Focus::AfterTab, "", "", false},
+    {"frmSplash", Focus::AsOpened, "", "", false},
+    {"frmSplash", Focus::AfterTab, "", "", false},
+    {"frmQORTitle", Focus::AsOpened, "lstCampaignLength", "", false},
+    {"frmQORTitle", Focus::AfterTab, "cmdBeginCampaign", "", false},
+    {"frmCandidateStatus", Focus::AsOpened, "a QComboBox", "", false},
+    {"frmCandidateStatus", Focus::AfterTab, "a QLineEdit", "", false},
+    {"frmCandidateStatus", Focus::Given, "cmdStartCampaign", "", false},
+    {"frmCampaign", Focus::AsOpened, "cmdCampaign", "", false},
+    {"frmCampaign", Focus::AfterTab, "cmdTravel", "", false},
 };
+
+// One key as the keyboard sends it, to whatever has the focus: pressed, then
+// released a moment later. How a held key repeats: marked as a repeat, or, as
+// X sends it and Qt does not always mark it, a release and a press at one
+// moment.
+enum class Held { No, Marked, ReleasedAtThePress };
+
+struct Press {
+    const char* What;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    Held Repeat = Held::No;
+};
+
+void SendAt(QWidget& target, QEvent::Type type, const Press& press, quint64 at)
+{
+    QKeyEvent event(type, press.Key, press.Modifiers, QString(), press.Repeat == Held::Marked);
+    event.setTimestamp(at);
+    QApplication::sendEvent(&target, &event);
+}
+
+void Send(QWidget& target, const Press& press, quint64 at)
+{
+    if (press.Repeat == Held::ReleasedAtThePress)
+        SendAt(target, QEvent::KeyRelease, press, at);
+    SendAt(target, QEvent::KeyPress, press, at);
+    SendAt(target, QEvent::KeyRelease, press, at + 40);
+}
+
+std::string FocusedName()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return {};
+    return focused->objectName().isEmpty() ? std::string("a ") + focused->metaObject()->className()
+                                           : focused->objectName().toStdString();
+}
 
 class ScreenKeys : public ::testing::TestWithParam<KeysCase> {};
 
-TEST_P(ScreenKeys, EnterPressesTheFocusedOrDefaultButtonAndEscapeClosesOnlyWhereDeclared)
+TEST_P(ScreenKeys, OnlyAPlainFirstPressActsAndOnlyWhereTheWindowDeclaresIt)
 {
     const KeysCase& c = GetParam();
     Fixture f;
     Screen& screen = f.Shown(QLatin1String(c.Screen));
     if (c.Prepare)
         c.Prepare(screen);
-    QWidget* focus = screen.focusWidget();
-    if (*c.Focus) {
-        focus = screen.findChild<QWidget*>(QLatin1String(c.Focus));
-        ASSERT_TRUE(focus) << c.Focus;
-        focus->setFocus();
-    } else if (focus) {
-        focus->clearFocus();
-        focus = nullptr;
+    // Active as a window manager makes it, which gives the focus as a player
+    // finds it.
+    QApplication::setActiveWindow(&screen);
+    if (c.When == Focus::AfterTab)
+        Send(QApplication::focusWidget() ? *QApplication::focusWidget() : screen, {"Tab", Qt::Key_Tab}, 500);
+    if (c.When == Focus::Given) {
+        auto* control = screen.findChild<QWidget*>(QLatin1String(c.Focused));
+        ASSERT_TRUE(control) << c.Focused;
+        control->setFocus(Qt::TabFocusReason);
     }
+    ASSERT_EQ(FocusedName(), c.Focused);
+    QWidget& target = QApplication::focusWidget() ? *QApplication::focusWidget() : screen;
+
     // The buttons only tell which was pressed: no screen opens, nothing closes.
     QStringList pressed;
     for (QPushButton* button : screen.findChildren<QPushButton*>()) {
         QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(button, &QAbstractButton::clicked, [&pressed, button] { pressed << button->objectName(); });
     }
-    QWidget* target = focus ? focus : &screen;
 
-    QTest::keyClick(target, Qt::Key_Return);
-    QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
-    // With a modifier Enter is not the dialog's Enter.
-    QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
-    const QStringList expected =
-        *c.Pressed ? QStringList{QLatin1String(c.Pressed), QLatin1String(c.Pressed)} : QStringList{};
-    EXPECT_EQ(pressed, expected);
+    const QStringList enter = *c.Enter ? QStringList{QLatin1String(c.Enter)} : QStringList{};
+    const struct {
+        Press Key;
+        QStringList Pressed;
+    } presses[] = {
+        {{"Enter", Qt::Key_Return}, enter},
+        {{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}, enter},
+        {{"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier}, {}},
+        {{"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier}, {}},
+        {{"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier}, {}},
+        {{"Enter held down", Qt::Key_Return, Qt::NoModifier, Held::Marked}, {}},
+        {{"Enter held down, as X repeats it", Qt::Key_Return, Qt::NoModifier, Held::ReleasedAtThePress}, {}},
+        {{"Enter again, a moment after its release", Qt::Key_Return}, enter},
+        {{"Escape held down", Qt::Key_Escape, Qt::NoModifier, Held::Marked}, {}},
+        {{"Escape held down, as X repeats it", Qt::Key_Escape, Qt::NoModifier, Held::ReleasedAtThePress}, {}},
+        {{"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier}, {}},
+    };
+    quint64 at = 1000;
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.Key.What);
+        pressed.clear();
+        Send(target, p.Key, at += 1000);
+        EXPECT_EQ(pressed, p.Pressed);
+        EXPECT_TRUE(f.S.Screens().IsLoaded(QLatin1String(c.Screen)));
+    }
 
-    QTest::keyClick(target, Qt::Key_Escape);
+    Send(target, {"Escape", Qt::Key_Escape}, at += 1000);
     EXPECT_EQ(f.S.Screens().IsLoaded(QLatin1String(c.Screen)), !c.EscapeCloses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenKeys, ::testing::ValuesIn(kKeysCases),
-                         [](const ::testing::TestParamInfo<KeysCase>& info) {
-                             return std::string(info.param.Screen) + "Focus" +
-                                    (*info.param.Focus
-                                         ? QString::fromLatin1(info.param.Focus).remove('(').remove(')').toStdString()
-                                         : std::string("None"));
-                         });
+std::string KeysCaseName(const ::testing::TestParamInfo<KeysCase>& info)
+{
+    const KeysCase& c = info.param;
+    switch (c.When) {
+    case Focus::AsOpened:
+        return std::string(c.Screen) + "AsOpened";
+    case Focus::AfterTab:
+        return std::string(c.Screen) + "AfterTab";
+    case Focus::Given:
+        break;
+    }
+    return std::string(c.Screen) + "On" + c.Focused;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenKeys, ::testing::ValuesIn(kKeysCases), KeysCaseName);
+
+TEST(ScreenKeysAll, EveryScreenIsInTheKeysTableAsOpenedAndAfterATab)
+{
+    Fixture f;
+    for (const Focus when : {Focus::AsOpened, Focus::AfterTab}) {
+        QStringList missing = f.S.Screens().Names();
+        for (const KeysCase& c : kKeysCases)
+            if (c.When == when)
+                missing.removeAll(QLatin1String(c.Screen));
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+    }
+}
 
 TEST(ScreenKeysEdges, EnterOnADisabledDefaultPressesNothing)
 {
