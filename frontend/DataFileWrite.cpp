@@ -143,7 +143,11 @@ DataFileWriteResult WriteBeside(const QString& target, QByteArrayView bytes, QSt
     const int fd = CreateBeside(target, WritingMark, name);
     if (fd < 0)
         return {DataFileFailure(target, errno)};
-    if ((replaces && ::fchmod(fd, old.st_mode & 07777) != 0) || ::fstat(fd, &written) != 0) {
+    // The old mode where the folder keeps modes; a folder that keeps none
+    // (a FAT stick) may refuse it, which fails nothing.
+    if (replaces)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (::fstat(fd, &written) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(NativePath(name).constData());
@@ -167,8 +171,10 @@ DataFileWriteResult CopyBeside(const QString& from, const QString& target, const
         ::close(in);
         return {DataFileFailure(target, error)};
     }
-    const DataFileWriteResult copied = FinishBeside(
-        out, name, target, [&](int fd) { return ::fchmod(fd, status.st_mode & 07777) == 0 && CopyWhole(in, fd); });
+    const DataFileWriteResult copied = FinishBeside(out, name, target, [&](int fd) {
+        ::fchmod(fd, status.st_mode & 07777);
+        return CopyWhole(in, fd);
+    });
     ::close(in);
     return copied;
 }
@@ -247,12 +253,17 @@ void RemoveLeftoverTemporaryFiles(const QString& folder)
     }
 }
 
-// Whether every file lies in the locked folder.
-bool AllIn(const DataFolderLock& lock, const std::vector<DataFileContents>& files)
+// Why files may not be written under lock: the lock is not held, or a file
+// lies outside its folder. Empty when they may.
+QString RefusalUnder(const DataFolderLock& lock, const std::vector<DataFileContents>& files)
 {
-    return std::all_of(files.begin(), files.end(), [&](const DataFileContents& contents) {
-        return QFileInfo(contents.Path).absolutePath() == lock.Folder();
-    });
+    if (!lock)
+        return lock.Error();
+    for (const DataFileContents& contents : files)
+        if (QDir::cleanPath(QFileInfo(contents.Path).absolutePath()) != lock.Folder())
+            return QStringLiteral("%1 lies outside %2")
+                .arg(QDir::toNativeSeparators(contents.Path), QDir::toNativeSeparators(lock.Folder()));
+    return {};
 }
 
 // Gives place the free backup names of path in turn, path.bak first, until
@@ -292,12 +303,10 @@ DataFileWriteResult WriteDataFile(const DataFolderLock& lock, const QString& pat
 DataFileWriteResult WriteDataFiles(const DataFolderLock& lock, const std::vector<DataFileContents>& files,
                                    const DataFileSeams& given)
 {
-    if (!lock)
-        return {lock.Error()};
+    if (const QString refused = RefusalUnder(lock, files); !refused.isEmpty())
+        return {refused};
     if (files.empty())
         return {};
-    if (!AllIn(lock, files))
-        return {QStringLiteral("a file to write lies outside %1").arg(QDir::toNativeSeparators(lock.Folder()))};
     const DataFileSeams seams = WithSystemCalls(given);
     RemoveLeftoverTemporaryFiles(lock.Folder());
     for (const DataFileContents& contents : files) {
@@ -369,11 +378,8 @@ DataFileWriteResult WriteDataFiles(const DataFolderLock& lock, const std::vector
 
 DataFileWriteResult WriteDataFileBackup(const DataFolderLock& lock, const QString& path, const DataFileSeams& given)
 {
-    if (!lock)
-        return {lock.Error()};
-    if (!AllIn(lock, {{path, {}}}))
-        return {QStringLiteral("%1 lies outside %2")
-                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lock.Folder()))};
+    if (const QString refused = RefusalUnder(lock, {{path, {}}}); !refused.isEmpty())
+        return {refused};
     const DataFileSeams seams = WithSystemCalls(given);
     RemoveLeftoverTemporaryFiles(lock.Folder());
     int error = 0;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds patience)
-    : m_folder(QDir(folder).absolutePath())
+    : m_folder(QDir::cleanPath(QDir(folder).absolutePath()))
 {
     QDir().mkpath(m_folder);
     m_fd = ::open(NativePath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -416,6 +416,31 @@ TEST_F(DataFolder, AnOldFileThatCannotBePutBackStaysWhereTheMessageSays)
     EXPECT_EQ(Files(), before) << "the last copy of the old save outlives the next write";
 }
 
+// A put-back undoes only what this write put in place: a file that took the
+// place meanwhile (here put there as the second rename fails) stays.
+TEST_F(DataFolder, APutBackLeavesAFileThisWriteDidNotPutThere)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "over an old file" : "a new file");
+        QFile::remove(Path("QORDATA3.QOR"));
+        if (existed)
+            WriteAll(Path("QORDATA3.QOR"), "the old save");
+        int renames = 0;
+        DataFileSeams seams;
+        seams.Rename = [&](const QString& from, const QString& to) {
+            if (++renames != 2)
+                return RealRename(from, to);
+            WriteAll(Path("elsewhere"), "a later save");
+            return RealRename(Path("elsewhere"), Path("QORDATA3.QOR")) == 0 ? EIO : errno;
+        };
+        const DataFolderLock lock(dir.path());
+        EXPECT_FALSE(WriteDataFiles(lock, {{Path("QORDATA3.QOR"), "new"}, {Path("STORECAMP.QOR"), "new"}}, seams));
+        EXPECT_EQ(ReadAll(Path("QORDATA3.QOR")), "a later save");
+        EXPECT_EQ(Files(), QStringList{"QORDATA3.QOR"});
+    }
+}
+
 // Given no files, a write writes nothing and removes nothing.
 TEST_F(DataFolder, AWriteOfNoFilesLeavesTheFolderAsItWas)
 {
@@ -424,6 +449,23 @@ TEST_F(DataFolder, AWriteOfNoFilesLeavesTheFolderAsItWas)
     const DataFolderLock lock(dir.path());
     EXPECT_TRUE(WriteDataFiles(lock, {}));
     EXPECT_EQ(Files(), QStringList{"QORDATA0.QOR.qor-writing-Ab12Cd"});
+}
+
+// A lock is for its own folder: a write or a backup of a file elsewhere under
+// it is refused and writes nothing.
+TEST_F(DataFolder, AWriteOutsideTheLockedFolderIsRefused)
+{
+    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString elsewhere = QDir(other.path()).filePath("QORCHRTE.QOR");
+    WriteAll(elsewhere, "damaged");
+    const DataFolderLock lock(dir.path() + "/.");
+    EXPECT_TRUE(WriteDataFile(lock, Path("QORCHRTA.QOR"), "0\r\n")) << "its own folder, however named";
+    EXPECT_FALSE(WriteDataFile(lock, elsewhere, "0\r\n"));
+    EXPECT_FALSE(WriteDataFileBackup(lock, elsewhere));
+    EXPECT_EQ(ReadAll(elsewhere), "damaged");
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"QORCHRTE.QOR"});
 }
 
 // A replaced file keeps its mode, whether its second name is a link or a copy.
