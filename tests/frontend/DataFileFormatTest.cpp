@@ -468,26 +468,35 @@ TEST_F(DataFolder, AWriteOutsideTheLockedFolderIsRefused)
     EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"QORCHRTE.QOR"});
 }
 
-// A replaced file keeps its mode, whether its second name is a link or a copy.
-TEST_F(DataFolder, AReplacedFileKeepsItsMode)
+// A replaced file keeps its mode, and so does an old file put back, whether
+// its second name was a hard link or a copy.
+TEST_F(DataFolder, AReplacedOrPutBackFileKeepsItsMode)
 {
     ASSERT_TRUE(dir.isValid());
     for (const bool links : {true, false}) {
-        SCOPED_TRACE(links ? "hard links" : "no hard links");
-        for (const char* name : {"QORDATA0.QOR", "STORECAMP.QOR"}) {
-            WriteAll(Path(name), "old");
-            ASSERT_TRUE(QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner));
-        }
-        DataFileSeams seams;
-        if (!links)
-            seams.Link = [](const QString&, const QString&) { return EPERM; };
-        const DataFolderLock lock(dir.path());
-        ASSERT_TRUE(WriteDataFiles(lock, {{Path("QORDATA0.QOR"), "new"}, {Path("STORECAMP.QOR"), "new"}}, seams));
-        for (const char* name : {"QORDATA0.QOR", "STORECAMP.QOR"}) {
-            struct stat status {};
-            ASSERT_EQ(::stat(QFile::encodeName(Path(name)).constData(), &status), 0);
-            EXPECT_EQ(status.st_mode & 07777, 0600U) << name;
-            EXPECT_EQ(ReadAll(Path(name)), "new");
+        for (const bool listFails : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (links ? "hard links" : "no hard links") << (listFails ? ", the list fails" : ""));
+            for (const char* name : {"QORDATA0.QOR", "STORECAMP.QOR"}) {
+                WriteAll(Path(name), "old");
+                ASSERT_TRUE(QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner));
+            }
+            DataFileSeams seams;
+            if (!links)
+                seams.Link = [](const QString&, const QString&) { return EPERM; };
+            seams.Rename = [&](const QString& from, const QString& to) {
+                return listFails && to == Path("STORECAMP.QOR") ? EIO : RealRename(from, to);
+            };
+            const DataFolderLock lock(dir.path());
+            EXPECT_EQ(static_cast<bool>(
+                          WriteDataFiles(lock, {{Path("QORDATA0.QOR"), "new"}, {Path("STORECAMP.QOR"), "new"}}, seams)),
+                      !listFails);
+            for (const char* name : {"QORDATA0.QOR", "STORECAMP.QOR"}) {
+                struct stat status {};
+                ASSERT_EQ(::stat(QFile::encodeName(Path(name)).constData(), &status), 0);
+                EXPECT_EQ(status.st_mode & 07777, 0600U) << name;
+                EXPECT_EQ(ReadAll(Path(name)), listFails ? "old" : "new");
+            }
         }
     }
 }
