@@ -1,11 +1,12 @@
 #include "frontend/DataFileFormat.h"
 
+#include "frontend/DataFileSystem.h"
 #include "model/DataFileText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 constexpr char Quote = '"';
@@ -185,16 +186,25 @@ QList<QByteArrayView> SplitDataFileLines(QByteArrayView bytes)
 
 DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return {DataFileReadStatus::Missing, {}};
-    if (!info.isFile())
+    int error = 0;
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0)
+        return {error == ENOENT || error == ENOTDIR ? DataFileReadStatus::Missing : DataFileReadStatus::Unreadable, {}};
+    QByteArray bytes(std::max<qint64>(maximumBytes, 0), Qt::Uninitialized);
+    qsizetype done = 0;
+    bool failed = false;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        failed = n < 0;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    if (failed)
         return {DataFileReadStatus::Unreadable, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {DataFileReadStatus::Unreadable, {}};
-    QByteArray bytes = file.read(maximumBytes);
-    if (file.error() != QFileDevice::NoError)
-        return {DataFileReadStatus::Unreadable, {}};
+    bytes.truncate(done);
     return {DataFileReadStatus::Read, bytes};
 }

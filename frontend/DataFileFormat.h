@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/DataFolderLock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -89,10 +91,11 @@ struct DataFileRead {
     QByteArray Bytes;
 };
 
-// Reads at most maximumBytes of a file. Only a regular file is opened: a FIFO,
-// a device or a folder in the file's place is Unreadable without being opened,
-// since opening a FIFO waits for a writer forever. A reader must still check
-// what it gets.
+// Reads at most maximumBytes of a file. Only a regular file is read: a link,
+// a FIFO, a device or a folder in the file's place is Unreadable, and the
+// file is opened without waiting and looked at before anything is read, since
+// a FIFO would wait for a writer forever. A reader must still check what it
+// gets.
 DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes);
 
 // How a write went: Error says why the file is not in place, and is empty
@@ -109,29 +112,46 @@ struct DataFileContents {
     QByteArray Bytes;
 };
 
-// Puts a written file in its place: 0, or the errno of the failure. Only
-// tests give anything but rename(2).
-using DataFileRename = std::function<int(const QString& from, const QString& to)>;
+// The calls that give files their names, each returning 0 or the errno of
+// its failure. Only tests give any: a write uses rename(2), link(2) and
+// renameat2(2) with RENAME_NOREPLACE.
+struct DataFileSeams {
+    using Call = std::function<int(const QString& from, const QString& to)>;
+    Call Rename;
+    Call Link;
+    Call RenameNoReplace;
+};
 
-// Writes files whole, all or none: every one is first written and synced
-// beside its old file, under its name, a dot and six letters or digits; only
-// then are they put in place, in the order given. Should one fail to go in
-// place, those before it get their old files back, so a reader never finds
-// the new first file with the old second one but for the instant between two
-// renames. When anything fails (a full disk, a file too large, a folder that
-// cannot be written, something other than a regular file in a file's place)
-// the old files stay as they were and the result says why. Every write first
-// removes the files of that temporary pattern that an earlier, killed write
-// left beside the game's files.
-DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files, const DataFileRename& rename = {});
-DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes);
+// Writes files into the locked folder whole, all or none: every one is first
+// written and synced beside its old file, under a temporary name of the game
+// (the file's name, ".qor-writing-" and six letters or digits); only then are
+// they put in place, in the order given. Every old file but the last keeps a
+// second name meanwhile (".qor-kept-"), a hard link where this user may
+// remove it again, else a copy. Should one fail to go in place, those before
+// it get their old files back, so a reader never finds the new first file
+// with the old second one but for the instant between two renames. When
+// anything fails (a full disk, a file too large, a folder that cannot be
+// written, something other than a regular file in a file's place) the old
+// files stay and the result says why; an old file that cannot be put back
+// stays under its second name, which the result gives. A replaced file keeps
+// its mode. Every write first removes what a killed write of the game left:
+// its temporary files, and second names of files still in place (a second
+// name that is the last copy of an old file stays). No files: nothing is
+// written.
+DataFileWriteResult WriteDataFiles(const DataFolderLock& lock, const std::vector<DataFileContents>& files,
+                                   const DataFileSeams& seams = {});
+DataFileWriteResult WriteDataFile(const DataFolderLock& lock, const QString& path, const QByteArray& bytes);
 
-// Keeps a byte-for-byte copy of the whole file at path beside it, under the
-// first name of path.bak, path.bak2, path.bak3, ... at which nothing is, not
-// even a dangling link: the copy never goes through an existing name, so no
+// Keeps the whole file at path, byte for byte, beside it under the first
+// name of path.bak, path.bak2, path.bak3, ... at which nothing is, not even
+// a dangling link: the copy never goes through an existing name, so no
 // earlier copy is written over and nothing is written outside the folder.
-DataFileWriteResult WriteDataFileBackup(const QString& path);
+// It is a hard link where this user may remove it again, else a copy
+// written beside and then given its name.
+DataFileWriteResult WriteDataFileBackup(const DataFolderLock& lock, const QString& path,
+                                        const DataFileSeams& seams = {});
 
-// True for a file name of the temporary pattern of the game's own files
-// ("QORDATA0.QOR.tghaKB"), which only a killed write leaves behind.
-bool IsLeftoverTemporaryFileName(const QString& fileName);
+// True for a name the game alone gives its temporary files in the data
+// folder ("QORDATA0.QOR.qor-writing-tghaKB", "QORDATA0.QOR.qor-kept-tghaKB"),
+// whole, and for no other name.
+bool IsTemporaryDataFileName(const QString& fileName);

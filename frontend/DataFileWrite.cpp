@@ -2,14 +2,14 @@
 // place, so a file on disk is always an old one or a new one, never half.
 
 #include "frontend/DataFileFormat.h"
+#include "frontend/DataFileSystem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -20,61 +20,76 @@
 
 namespace {
 
-QByteArray Native(const QString& path)
+// The marks that make a name the game's own temporary one: a new file being
+// written beside its place, and an old file's second name while a write
+// runs. Nobody names a copy of his own like that.
+const QString WritingMark = QStringLiteral(".qor-writing-");
+const QString KeptMark = QStringLiteral(".qor-kept-");
+
+int SystemRename(const QString& from, const QString& to)
 {
-    return QFile::encodeName(path);
+    return std::rename(NativePath(from).constData(), NativePath(to).constData()) == 0 ? 0 : errno;
 }
 
-QString Failure(const QString& path, int error)
+int SystemLink(const QString& from, const QString& to)
 {
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
+    return ::link(NativePath(from).constData(), NativePath(to).constData()) == 0 ? 0 : errno;
 }
 
-// A name beside target that a temporary file may take: target, a dot and six
-// letters or digits.
-QString NameBeside(const QString& target)
+int SystemRenameNoReplace(const QString& from, const QString& to)
+{
+    return ::renameat2(AT_FDCWD, NativePath(from).constData(), AT_FDCWD, NativePath(to).constData(),
+                       RENAME_NOREPLACE) == 0
+               ? 0
+               : errno;
+}
+
+// The seams a caller gave, the system's calls for the others.
+DataFileSeams WithSystemCalls(DataFileSeams seams)
+{
+    if (!seams.Rename)
+        seams.Rename = SystemRename;
+    if (!seams.Link)
+        seams.Link = SystemLink;
+    if (!seams.RenameNoReplace)
+        seams.RenameNoReplace = SystemRenameNoReplace;
+    return seams;
+}
+
+// A name beside target that a temporary file may take: target, the mark and
+// six letters or digits.
+QString NameBeside(const QString& target, const QString& mark)
 {
     static constexpr char Characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = target + QLatin1Char('.');
+    QString name = target + mark;
     for (int i = 0; i < 6; ++i)
         name += QLatin1Char(Characters[QRandomGenerator::global()->bounded(int(sizeof Characters - 1))]);
     return name;
 }
 
-// Runs make on fresh names beside target until one is free; make returns -1
-// with errno EEXIST for a name already taken. Returns make's result.
-template <typename Make> int MakeBeside(const QString& target, QString& name, Make make)
+// Runs make on fresh names beside target until one is free; make returns 0,
+// EEXIST for a name already taken, or another errno. Returns make's result.
+template <typename Make> int MakeBeside(const QString& target, const QString& mark, QString& name, Make make)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = NameBeside(target);
-        const int result = make(Native(name));
-        if (result >= 0 || errno != EEXIST)
-            return result;
+    int result = EEXIST;
+    for (int attempt = 0; attempt < 100 && result == EEXIST; ++attempt) {
+        name = NameBeside(target, mark);
+        result = make(name);
     }
-    return -1;
+    return result;
 }
 
 // A new empty file beside target, for writing, at a name nobody has taken;
 // never through a link. Returns its descriptor, or -1 with errno.
-int CreateBeside(const QString& target, QString& name)
+int CreateBeside(const QString& target, const QString& mark, QString& name)
 {
-    return MakeBeside(target, name, [](const QByteArray& path) {
-        return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = -1;
+    const int error = MakeBeside(target, mark, name, [&fd](const QString& path) {
+        fd = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        return fd >= 0 ? 0 : errno;
     });
-}
-
-bool WriteWhole(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    errno = error;
+    return fd;
 }
 
 // Closes fd after its file has been written by fill; syncs it first. On any
@@ -89,144 +104,231 @@ template <typename Fill> DataFileWriteResult FinishBeside(int fd, const QString&
     }
     if (written)
         return {};
-    ::unlink(Native(name));
-    return {Failure(target, error)};
+    ::unlink(NativePath(name).constData());
+    return {DataFileFailure(target, error)};
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file at path itself, not a link's target; false when nothing is there.
+bool StatusOf(const QString& path, struct stat& status)
+{
+    return ::lstat(NativePath(path).constData(), &status) == 0;
+}
+
+// Whether this user may remove a name of the file again in its folder. In a
+// folder with the sticky bit (a shared 1777 folder) only the owner of the
+// file or of the folder may, so a hard link to someone else's file there
+// would stay for good.
+bool MayRemoveAgain(const QString& folder, const struct stat& file)
+{
+    struct stat dir {};
+    if (::stat(NativePath(folder).constData(), &dir) != 0)
+        return false;
+    if (!(dir.st_mode & S_ISVTX))
+        return true;
+    const uid_t user = ::geteuid();
+    return user == 0 || user == file.st_uid || user == dir.st_uid;
 }
 
 // A new file beside target holding bytes, synced, with the mode of the file
-// it is to replace.
-DataFileWriteResult WriteBeside(const QString& target, QByteArrayView bytes, QString& name)
+// it is to replace. written receives its status.
+DataFileWriteResult WriteBeside(const QString& target, QByteArrayView bytes, QString& name, struct stat& written)
 {
     struct stat old {};
-    const bool replaces = ::stat(Native(target), &old) == 0;
-    const int fd = CreateBeside(target, name);
+    const bool replaces = ::stat(NativePath(target).constData(), &old) == 0;
+    const int fd = CreateBeside(target, WritingMark, name);
     if (fd < 0)
-        return {Failure(target, errno)};
+        return {DataFileFailure(target, errno)};
+    // The old mode where the folder keeps modes; a folder that keeps none
+    // (a FAT stick) may refuse it, which fails nothing.
     if (replaces)
         ::fchmod(fd, old.st_mode & 07777);
+    if (::fstat(fd, &written) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(NativePath(name).constData());
+        return {DataFileFailure(target, error)};
+    }
     return FinishBeside(fd, name, target, [&](int out) { return WriteWhole(out, bytes); });
 }
 
-// A second name for the file at target, to put it back by, so a later file
-// of the same commit that cannot go in place undoes this one. A folder that
-// knows no hard links gets a copy.
-DataFileWriteResult KeepBeside(const QString& target, QString& name)
+// A copy of the regular file at from, streamed into a new file beside target
+// under mark, with from's mode.
+DataFileWriteResult CopyBeside(const QString& from, const QString& target, const QString& mark, QString& name)
 {
-    const QByteArray from = Native(target);
-    if (MakeBeside(target, name, [&](const QByteArray& path) { return ::link(from.constData(), path.constData()); }) ==
-        0)
-        return {};
-    QFile old(target);
-    if (!old.open(QIODevice::ReadOnly))
-        return {Failure(target, EIO)};
-    const QByteArray bytes = old.readAll();
-    if (old.error() != QFileDevice::NoError)
-        return {Failure(target, EIO)};
-    return WriteBeside(target, bytes, name);
+    int error = 0;
+    struct stat status {};
+    const int in = OpenRegularFile(from, error, &status);
+    if (in < 0)
+        return {error == NotARegularFileError ? NotARegularFile(from) : DataFileFailure(from, error)};
+    const int out = CreateBeside(target, mark, name);
+    if (out < 0) {
+        error = errno;
+        ::close(in);
+        return {DataFileFailure(target, error)};
+    }
+    const DataFileWriteResult copied = FinishBeside(out, name, target, [&](int fd) {
+        ::fchmod(fd, status.st_mode & 07777);
+        return CopyWhole(in, fd);
+    });
+    ::close(in);
+    return copied;
 }
 
-int Rename(const QString& from, const QString& to)
+// A second name for the file at target, to put it back by, so a later file
+// of the same commit that cannot go in place undoes this one: a hard link
+// where this user may remove it again, else (a folder without hard links, a
+// shared folder) a copy.
+DataFileWriteResult KeepBeside(const QString& target, const QString& folder, const DataFileSeams& seams, QString& name)
 {
-    return std::rename(Native(from).constData(), Native(to).constData()) == 0 ? 0 : errno;
+    struct stat old {};
+    if (StatusOf(target, old) && MayRemoveAgain(folder, old) &&
+        MakeBeside(target, KeptMark, name, [&](const QString& path) { return seams.Link(target, path); }) == 0)
+        return {};
+    return CopyBeside(target, target, KeptMark, name);
 }
 
 void SyncFolder(const QString& folder)
 {
-    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-bool IsRegularFile(const QString& path)
+// Whether the regular files at a and b hold the same bytes: one file under
+// two names, or a copy not yet changed.
+bool SameContents(const QString& a, const QString& b)
 {
-    struct stat status {};
-    return ::lstat(Native(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    int error = 0;
+    struct stat statusA {
+    }, statusB{};
+    const int inA = OpenRegularFile(a, error, &statusA);
+    const int inB = inA < 0 ? -1 : OpenRegularFile(b, error, &statusB);
+    bool same = inB >= 0 && (SameFile(statusA, statusB) || statusA.st_size == statusB.st_size);
+    if (same && !SameFile(statusA, statusB)) {
+        std::array<char, 16 * 1024> bufferA{}, bufferB{};
+        for (;;) {
+            const ssize_t n = ::read(inA, bufferA.data(), bufferA.size());
+            if (n <= 0 || ::read(inB, bufferB.data(), std::size_t(n)) != n ||
+                std::memcmp(bufferA.data(), bufferB.data(), std::size_t(n)) != 0) {
+                same = n == 0;
+                break;
+            }
+        }
+    }
+    for (const int fd : {inA, inB})
+        if (fd >= 0)
+            ::close(fd);
+    return same;
 }
 
-// Only what a killed write of the game left behind goes: regular files of
-// the temporary pattern, never a link or anything else.
+// The game's file a temporary name belongs to: the name up to its mark.
+QString OwnerOfTemporaryName(const QString& path, const QString& mark)
+{
+    return path.left(path.lastIndexOf(mark));
+}
+
+// Removes what a killed write of the game left behind: regular files of its
+// temporary names, never a link or anything else. A second name goes only
+// while the file in place holds the same bytes (the write was cut short
+// before replacing it); otherwise it is the last copy of an old file, which
+// stays.
 void RemoveLeftoverTemporaryFiles(const QString& folder)
 {
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString path = dir.filePath(name);
-        if (IsLeftoverTemporaryFileName(name) && IsRegularFile(path))
-            ::unlink(Native(path).constData());
+        struct stat status {};
+        if (!IsTemporaryDataFileName(name) || !StatusOf(path, status) || !S_ISREG(status.st_mode))
+            continue;
+        if (name.contains(KeptMark) && !SameContents(path, OwnerOfTemporaryName(path, KeptMark)))
+            continue;
+        ::unlink(NativePath(path).constData());
     }
 }
 
-void RemoveLeftoversBeside(const std::vector<DataFileContents>& files)
+// Why files may not be written under lock: the lock is not held, or a file
+// lies outside its folder. Empty when they may.
+QString RefusalUnder(const DataFolderLock& lock, const std::vector<DataFileContents>& files)
 {
-    QSet<QString> folders;
+    if (!lock)
+        return lock.Error();
     for (const DataFileContents& contents : files)
-        folders.insert(QFileInfo(contents.Path).absolutePath());
-    for (const QString& folder : folders)
-        RemoveLeftoverTemporaryFiles(folder);
+        if (QDir::cleanPath(QFileInfo(contents.Path).absolutePath()) != lock.Folder())
+            return QStringLiteral("%1 lies outside %2")
+                .arg(QDir::toNativeSeparators(contents.Path), QDir::toNativeSeparators(lock.Folder()));
+    return {};
 }
 
-// Puts a file that is already written in place at a free name of the
-// backups, never replacing anything that is there.
-DataFileWriteResult PlaceBackup(const QString& path, const QString& written)
+// Gives place the free backup names of path in turn, path.bak first, until
+// it takes one (0) or fails otherwise than finding the name taken (its
+// errno). EEXIST when every name is taken.
+template <typename Place> int PlaceAtFreeBackupName(const QString& path, QString& backup, Place place)
 {
     // Enough names for any number of damaged files a player will ever see.
     constexpr int MostBackups = 99;
     for (int n = 1; n <= MostBackups; ++n) {
-        const QString backup = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
-        const QByteArray from = Native(written);
-        const QByteArray to = Native(backup);
-        int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-            // A folder that cannot rename without replacing: a hard link
-            // refuses an existing name just the same.
-            result = ::link(from.constData(), to.constData());
-            if (result == 0)
-                ::unlink(from.constData());
-        }
-        if (result == 0)
-            return {};
-        if (errno != EEXIST)
-            return {Failure(backup, errno)};
+        backup = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
+        if (const int result = place(backup); result != EEXIST)
+            return result;
     }
+    return EEXIST;
+}
+
+DataFileWriteResult NoFreeBackupName(const QString& path)
+{
     return {QStringLiteral("no free backup name for %1").arg(QDir::toNativeSeparators(path))};
 }
 
 } // namespace
 
-bool IsLeftoverTemporaryFileName(const QString& fileName)
+bool IsTemporaryDataFileName(const QString& fileName)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^(QORDATA[0-9]|STORECAMP|QORCHRT[A-F])\.QOR(\.bak[0-9]*)?\.[A-Za-z0-9]{6}$)"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"((QORDATA[0-9]|STORECAMP|QORCHRT[A-F])\.QOR\.qor-(writing|kept)-[A-Za-z0-9]{6})")));
     return pattern.match(fileName).hasMatch();
 }
 
-DataFileWriteResult WriteDataFile(const QString& path, const QByteArray& bytes)
+DataFileWriteResult WriteDataFile(const DataFolderLock& lock, const QString& path, const QByteArray& bytes)
 {
-    return WriteDataFiles({{path, bytes}});
+    return WriteDataFiles(lock, {{path, bytes}});
 }
 
-DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files, const DataFileRename& rename)
+DataFileWriteResult WriteDataFiles(const DataFolderLock& lock, const std::vector<DataFileContents>& files,
+                                   const DataFileSeams& given)
 {
-    RemoveLeftoversBeside(files);
+    if (const QString refused = RefusalUnder(lock, files); !refused.isEmpty())
+        return {refused};
+    if (files.empty())
+        return {};
+    const DataFileSeams seams = WithSystemCalls(given);
+    RemoveLeftoverTemporaryFiles(lock.Folder());
     for (const DataFileContents& contents : files) {
         const QFileInfo existing(contents.Path);
         if (existing.exists() && !existing.isFile())
-            return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(contents.Path))};
+            return {NotARegularFile(contents.Path)};
     }
     struct Pending {
-        QString Written; // the new file beside its place, until it is renamed
-        QString Kept;    // the old file's second name, to put it back by
+        QString Written;    // the new file beside its place, until it is renamed
+        struct stat New {}; // what was written, to know it again in its place
+        QString Kept;       // the old file's second name, to put it back by
     };
     std::vector<Pending> pending(files.size());
     const auto discard = [&] {
         for (const Pending& p : pending)
             for (const QString& name : {p.Written, p.Kept})
                 if (!name.isEmpty())
-                    ::unlink(Native(name).constData());
+                    ::unlink(NativePath(name).constData());
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const DataFileWriteResult written = WriteBeside(files[i].Path, files[i].Bytes, pending[i].Written);
+        if (const DataFileWriteResult written =
+                WriteBeside(files[i].Path, files[i].Bytes, pending[i].Written, pending[i].New);
             !written) {
             discard();
             return written;
@@ -236,73 +338,87 @@ DataFileWriteResult WriteDataFiles(const std::vector<DataFileContents>& files, c
     for (std::size_t i = 0; i + 1 < files.size(); ++i) {
         if (!QFileInfo::exists(files[i].Path))
             continue;
-        if (const DataFileWriteResult kept = KeepBeside(files[i].Path, pending[i].Kept); !kept) {
+        if (const DataFileWriteResult kept = KeepBeside(files[i].Path, lock.Folder(), seams, pending[i].Kept); !kept) {
             discard();
             return kept;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const int error =
-            rename ? rename(pending[i].Written, files[i].Path) : Rename(pending[i].Written, files[i].Path);
+        const int error = seams.Rename(pending[i].Written, files[i].Path);
         if (error == 0) {
             pending[i].Written.clear();
             continue;
         }
-        DataFileWriteResult failed{Failure(files[i].Path, error)};
+        // A temporary file that is gone is the one to name, not its target.
+        DataFileWriteResult failed{DataFileFailure(error == ENOENT ? pending[i].Written : files[i].Path, error)};
         for (std::size_t j = 0; j < i; ++j) {
-            const bool putBack = pending[j].Kept.isEmpty() ? ::unlink(Native(files[j].Path).constData()) == 0
-                                                           : Rename(pending[j].Kept, files[j].Path) == 0;
-            if (putBack)
+            // Only what this write put there is undone.
+            struct stat now {};
+            if (!StatusOf(files[j].Path, now) || !SameFile(now, pending[j].New))
+                continue;
+            if (pending[j].Kept.isEmpty()) {
+                ::unlink(NativePath(files[j].Path).constData());
+            } else if (seams.Rename(pending[j].Kept, files[j].Path) == 0) {
                 pending[j].Kept.clear();
-            else
+            } else {
+                // The last copy of the old file is kept, and the player told where.
                 failed.Error +=
-                    QStringLiteral("; %1 could not be put back").arg(QDir::toNativeSeparators(files[j].Path));
+                    QStringLiteral("; the old %1 could not be put back and is kept as %2")
+                        .arg(QDir::toNativeSeparators(files[j].Path), QDir::toNativeSeparators(pending[j].Kept));
+                pending[j].Kept.clear();
+            }
         }
         discard();
         return failed;
     }
-    SyncFolder(QFileInfo(files.front().Path).absolutePath());
     discard();
+    SyncFolder(lock.Folder());
     return {};
 }
 
-DataFileWriteResult WriteDataFileBackup(const QString& path)
+DataFileWriteResult WriteDataFileBackup(const DataFolderLock& lock, const QString& path, const DataFileSeams& given)
 {
-    RemoveLeftoversBeside({{path, {}}});
-    const int in = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return {Failure(path, errno)};
+    if (const QString refused = RefusalUnder(lock, {{path, {}}}); !refused.isEmpty())
+        return {refused};
+    const DataFileSeams seams = WithSystemCalls(given);
+    RemoveLeftoverTemporaryFiles(lock.Folder());
+    int error = 0;
     struct stat status {};
-    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(in);
-        return {QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path))};
+    const int in = OpenRegularFile(path, error, &status);
+    if (in < 0)
+        return {error == NotARegularFileError ? NotARegularFile(path) : DataFileFailure(path, error)};
+    ::close(in);
+    QString backup;
+    // A hard link keeps every byte at once, however large the file; the
+    // chart itself is then replaced by a new file, never written through.
+    if (MayRemoveAgain(lock.Folder(), status)) {
+        const int linked =
+            PlaceAtFreeBackupName(path, backup, [&](const QString& name) { return seams.Link(path, name); });
+        if (linked == 0) {
+            SyncFolder(lock.Folder());
+            return {};
+        }
+        if (linked == EEXIST)
+            return NoFreeBackupName(path);
     }
     QString written;
-    const int out = CreateBeside(path, written);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        return {Failure(path, error)};
-    }
-    const DataFileWriteResult copied = FinishBeside(out, written, path, [in](int fd) {
-        std::array<char, 64 * 1024> buffer{};
-        for (;;) {
-            const ssize_t n = ::read(in, buffer.data(), buffer.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return n == 0;
-            if (!WriteWhole(fd, QByteArrayView(buffer.data(), n)))
-                return false;
-        }
-    });
-    ::close(in);
-    if (!copied)
+    if (const DataFileWriteResult copied = CopyBeside(path, path, WritingMark, written); !copied)
         return copied;
-    const DataFileWriteResult placed = PlaceBackup(path, written);
-    if (!placed)
-        ::unlink(Native(written).constData());
-    else
-        SyncFolder(QFileInfo(path).absolutePath());
-    return placed;
+    const int placed = PlaceAtFreeBackupName(path, backup, [&](const QString& name) {
+        int result = seams.RenameNoReplace(written, name);
+        if (result == EINVAL || result == ENOSYS || result == ENOTSUP) {
+            // A folder that cannot rename without replacing: a hard link
+            // refuses an existing name just the same.
+            result = seams.Link(written, name);
+            if (result == 0)
+                ::unlink(NativePath(written).constData());
+        }
+        return result;
+    });
+    if (placed != 0) {
+        ::unlink(NativePath(written).constData());
+        return placed == EEXIST ? NoFreeBackupName(path) : DataFileWriteResult{DataFileFailure(backup, placed)};
+    }
+    SyncFolder(lock.Folder());
+    return {};
 }

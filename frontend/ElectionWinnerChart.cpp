@@ -3,11 +3,11 @@
 #include "campaign/GameState.h"
 #include "frontend/modPresidentElectChart.h"
 
-bool AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner)
+DataFileWriteResult AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner)
 {
     const bool democrat = winner == ElectionResult::DemocraticCandidateWins;
     if (!democrat && winner != ElectionResult::RepublicanCandidateWins)
-        return true;
+        return {};
     const clsCandidate& c = democrat ? game.DemocraticCandidate : game.RepublicanCandidate;
     return AddPresidentElectToChart(programFolder, game.Clock.GetTotalWeeks(), c.TitledName(),
                                     democrat ? PartyDemocratic : PartyRepublican, c.ElectoralVotes(), c.PopularVotes(),

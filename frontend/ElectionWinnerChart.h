@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/ElectionCount.h"
+#include "frontend/DataFileFormat.h"
 
 #include <QString>
 
@@ -8,6 +9,7 @@ class GameState;
 
 // What a winner screen does as it loads: enters its winner, with both his
 // stored election totals and his profession and name, into the chart of the
-// campaign's length. Any other result enters no one. False when the winner's
-// place could not be written into the chart file.
-bool AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner);
+// campaign's length. Any other result enters no one. A failure, with its
+// reason, when the winner's place could not be written into the chart file.
+DataFileWriteResult AddElectionWinnerToChart(const GameState& game, const QString& programFolder,
+                                             ElectionResult winner);

@@ -27,32 +27,38 @@ QString PresidentElectChartPath(const QString& programFolder, const PresidentEle
     return QDir(programFolder).filePath(QString::fromLatin1(chart.FileName));
 }
 
-bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
-                              const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
-                              std::uint8_t StatesCarried)
+DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+                                             const QString& Party, std::int16_t ElectoralVotes,
+                                             std::int32_t PopularVotes, std::uint8_t StatesCarried)
 {
     const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
     if (!chart)
-        return true;
+        return {};
+    // The chart is read and written again under one lock, so an entry
+    // another copy of the game makes meanwhile is not lost.
+    const DataFolderLock lock(programFolder);
+    if (!lock)
+        return {lock.Error()};
     const QString path = PresidentElectChartPath(programFolder, *chart);
     const DataFileRead file = ReadDataFile(path, ChartFileReadLimit);
     // A chart that is there but cannot be read is never written over: its
     // entries would be lost.
     if (file.Status == DataFileReadStatus::Unreadable)
-        return false;
+        return {QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path))};
     PresidentElectChartContents contents;
     if (file.Status == DataFileReadStatus::Read)
         contents = ParsePresidentElectChart(file.Bytes);
     if (!PlaceInPresidentElectChart(contents.Entries,
                                     {CandidateName, Party, ElectoralVotes, PopularVotes, StatesCarried}))
-        return true;
-    // Rewriting a damaged chart drops what could not be read: a copy of the
-    // whole file, also past what was read, is kept first, and without that
-    // copy the chart stays as it is.
-    if (!contents.Sound && !file.Bytes.isEmpty() && !WriteDataFileBackup(path))
-        return false;
+        return {};
+    // Rewriting a damaged chart drops what could not be read: the whole file,
+    // also past what was read, is kept first, and without it the chart stays
+    // as it is.
+    if (!contents.Sound && !file.Bytes.isEmpty())
+        if (const DataFileWriteResult kept = WriteDataFileBackup(lock, path); !kept)
+            return kept;
     // A failed write keeps the old file; the caller tells the player.
-    return static_cast<bool>(WriteDataFile(path, WritePresidentElectChart(contents.Entries)));
+    return WriteDataFile(lock, path, WritePresidentElectChart(contents.Entries));
 }
 
 PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries)

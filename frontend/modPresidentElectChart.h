@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/DataFileFormat.h"
 #include "frontend/PresidentElectChartFile.h"
 
 #include <QString>
@@ -13,13 +14,14 @@
 // not. A missing file is an empty chart. A damaged one counts with every entry
 // that reads, and a copy of it is kept beside it (QORCHRTx.QOR.bak) before the
 // addition writes a good file. A length the game does not offer has no chart.
-// False when the winner has a place but cannot be entered: a chart that is
-// there but cannot be read (no permission, not a regular file) is never
+// The folder is locked from reading the chart to writing it. A failure, with
+// its reason, when the winner has a place but cannot be entered: a chart that
+// is there but cannot be read (no permission, not a regular file) is never
 // written over, and a file that cannot be written, or whose damaged copy
 // cannot be kept, stays as it was.
-bool AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
-                              const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
-                              std::uint8_t StatesCarried);
+DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+                                             const QString& Party, std::int16_t ElectoralVotes,
+                                             std::int32_t PopularVotes, std::uint8_t StatesCarried);
 
 // The six labels of one row of the chart screen.
 struct PresidentElectChartRow {

@@ -24,17 +24,27 @@ QString SavedCampaignIndexPath(const QString& programFolder)
     return QDir(programFolder).filePath(QStringLiteral("STORECAMP.QOR"));
 }
 
-SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder)
+namespace {
+
+// The list as read, with each slot whose file reads whole under the captions
+// its save gave it.
+SavedCampaignIndex IndexOf(const QString& programFolder, const DataFileRead& list)
 {
-    const DataFileRead file = ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit);
     SavedCampaignIndex index =
-        file.Status == DataFileReadStatus::Read ? ParseSavedCampaignIndex(file.Bytes) : SavedCampaignIndex{};
+        list.Status == DataFileReadStatus::Read ? ParseSavedCampaignIndex(list.Bytes) : SavedCampaignIndex{};
     // A save puts the slot file in place just before the list, so a save cut
     // short in between leaves the list a save behind: the file is the truth.
     for (std::uint8_t slot = 0; slot < SlotCount; ++slot)
         if (const auto saved = ReadSavedCampaign(programFolder, slot))
             index[slot] = CaptionsOfSavedCampaign(*saved);
     return index;
+}
+
+} // namespace
+
+SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder)
+{
+    return IndexOf(programFolder, ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit));
 }
 
 bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot)
@@ -52,25 +62,32 @@ std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std
 }
 
 DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
-                                 std::uint8_t slot, SavedCampaignIndex& index)
+                                 std::uint8_t slot, SavedCampaignIndex& index, const DataFileSeams& seams)
 {
     if (slot >= SlotCount)
         return {QStringLiteral("there is no slot %1").arg(slot)};
+    // The list is read and written again under one lock, so a row another
+    // copy of the game saved meanwhile is kept.
+    const DataFolderLock lock(programFolder);
+    if (!lock)
+        return {lock.Error()};
     // A list that is there but cannot be read would be rewritten from ten
     // empty slots, losing the other slots' captions.
     const QString indexPath = SavedCampaignIndexPath(programFolder);
-    if (ReadDataFile(indexPath, SavedFileReadLimit).Status == DataFileReadStatus::Unreadable)
+    const DataFileRead list = ReadDataFile(indexPath, SavedFileReadLimit);
+    if (list.Status == DataFileReadStatus::Unreadable)
         return {QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(indexPath))};
     const std::uint8_t previousSlot = game.LastSavedSlot;
     game.LastSavedSlot = slot;
     const QByteArray slotFile = WriteSavedCampaign(CaptureSavedCampaign(game, journal));
-    SavedCampaignIndex listed = index;
+    SavedCampaignIndex listed = IndexOf(programFolder, list);
     listed[slot] = {CampaignCaption(game.DemocraticCandidate, game.RepublicanCandidate),
                     DurationCaption(game.Clock.GetWeekNumber(), game.Clock.GetTotalWeeks())};
     // Both or neither: a slot file the list does not name would show under
     // the old captions.
     const DataFileWriteResult saved = WriteDataFiles(
-        {{SavedCampaignPath(programFolder, slot), slotFile}, {indexPath, WriteSavedCampaignIndex(listed)}});
+        lock, {{SavedCampaignPath(programFolder, slot), slotFile}, {indexPath, WriteSavedCampaignIndex(listed)}},
+        seams);
     if (!saved) {
         game.LastSavedSlot = previousSlot;
         return saved;

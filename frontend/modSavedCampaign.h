@@ -32,10 +32,13 @@ bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot);
 std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot);
 
 // Saves the running campaign into slot: LastSavedSlot becomes the slot, the
-// slot file is written whole, the slot's captions in index are replaced and
-// the list is written whole from index. The two files are written together,
-// all or none: when either cannot be written, or the list is there but cannot
-// be read, nothing changes (not LastSavedSlot, not index, not a file) and the
-// result says why, for the dialog to tell the player.
+// slot file is written whole, and the list as it stands in the folder is
+// written whole again with the slot's captions replaced; index then holds
+// that list. The folder is locked from reading the list to writing both
+// files, so two copies of the game never lose each other's rows. The two
+// files are written together, all or none: when either cannot be written, or
+// the list is there but cannot be read, or another copy of the game is
+// writing, nothing changes (not LastSavedSlot, not index, not a file) and the
+// result says why, for the dialog to tell the player. Only tests give seams.
 DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
-                                 std::uint8_t slot, SavedCampaignIndex& index);
+                                 std::uint8_t slot, SavedCampaignIndex& index, const DataFileSeams& seams = {});

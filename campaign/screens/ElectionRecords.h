@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class GameState;
@@ -9,9 +11,10 @@ enum class ElectionResult;
 // President-Elect charts; the campaign's screens only report to it, so they
 // never reach into the front end themselves.
 struct ElectionRecords {
-    // Enters the winner into the chart of the campaign's length; false when
-    // his record could not be written.
-    std::function<bool(const GameState& game, ElectionResult winner)> AddWinner;
+    // Enters the winner into the chart of the campaign's length; empty when
+    // he is entered (or has no place), else why his record could not be
+    // written.
+    std::function<QString(const GameState& game, ElectionResult winner)> AddWinner;
     // Shows the charts on the campaign's length, once a result screen closes.
     std::function<void(int totalWeeks)> ShowCharts;
 };

@@ -66,5 +66,6 @@ private:
     QLabel* const m_line;
     GameState& m_game;
     const ElectionRecords m_records;
-    bool m_recordLost = false;
+    // Why the winner could not be entered into his chart; empty when he was.
+    QString m_recordLost;
 };

@@ -10,7 +10,7 @@ ElectionRecords ChartElectionRecords(Toolkit& tools)
 {
     ElectionRecords records;
     records.AddWinner = [&tools](const GameState& game, ElectionResult winner) {
-        return AddElectionWinnerToChart(game, tools.ProgramFolder(), winner);
+        return AddElectionWinnerToChart(game, tools.ProgramFolder(), winner).Error;
     };
     records.ShowCharts = [&tools](int totalWeeks) {
         ScreenRegistry& screens = tools.Screens();

@@ -46,7 +46,8 @@ TEST(StartUp, AFileSizeLimitFailsTheWritesInsteadOfEndingTheGame)
             rlimit limit{};
             limit.rlim_cur = limit.rlim_max = 300;
             setrlimit(RLIMIT_FSIZE, &limit);
-            const bool entered = AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1);
+            const bool entered =
+                static_cast<bool>(AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1));
             SavedCampaignIndex index;
             const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 2, index);
             std::fprintf(stderr, "chart entered: %d, save: [%s]\n", entered, qPrintable(saved.Error));

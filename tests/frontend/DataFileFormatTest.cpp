@@ -4,11 +4,14 @@
 #include "tests/support/FileHelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,6 +173,21 @@ TEST(Windows1252, EveryByteReadsBackToItself)
     EXPECT_EQ(EncodeWindows1252(text), all);
 }
 
+// Bytes 0x80 to 0x9F, where Windows-1252 is not Latin-1, character by
+// character as the code page has them; its five undefined bytes read as the
+// control characters of the same number.
+TEST(Windows1252, TheThirtyTwoCharactersWhereItDiffersFromLatin1)
+{
+    const char16_t* const characters = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+    ASSERT_EQ(std::char_traits<char16_t>::length(characters), 32U);
+    for (int i = 0; i < 32; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(0x80 + i);
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << int(byte));
+        EXPECT_EQ(DecodeWindows1252(QByteArray(1, static_cast<char>(byte))), QString(QChar(characters[i])));
+        EXPECT_EQ(EncodeWindows1252(QString(QChar(characters[i]))), QByteArray(1, static_cast<char>(byte)));
+    }
+}
+
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u0080\u0100€")), QByteArray("??\x80"));
@@ -205,8 +223,21 @@ struct DataFolder : ::testing::Test {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
+    // One write into the folder, as the game makes it: under its lock.
+    DataFileWriteResult Write(const QString& path, const QByteArray& bytes) const
+    {
+        const DataFolderLock lock(dir.path());
+        return WriteDataFile(lock, path, bytes);
+    }
+
     QTemporaryDir dir;
 };
+
+// The system's rename, for seams that act before or after it.
+int RealRename(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
+}
 
 // A write that does not fit (a full disk; here a file-size limit, which fails
 // writes with EFBIG for root too) must report failure and leave the old file.
@@ -230,7 +261,7 @@ TEST_F(DataFolder, AWriteThatDoesNotFitKeepsTheOldFileAndSaysWhy)
         EXPECT_EXIT(
             {
                 LimitFileSize(64);
-                const DataFileWriteResult written = WriteDataFile(path, row.bytes);
+                const DataFileWriteResult written = Write(path, row.bytes);
                 std::fprintf(stderr, "error: [%s]\n", qPrintable(written.Error));
                 _exit(written ? 0 : 1);
             },
@@ -247,15 +278,20 @@ TEST_F(DataFolder, OnlyARegularFileIsReadAndNothingElseIsWrittenOver)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     MakeFifo(Path("fifo"));
     ASSERT_TRUE(QFile::link(Path("nowhere"), Path("dangling")));
-    // A regular file whose reading fails: the kernel refuses to read page 0.
-    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Path("unreadable")));
+    // The game writes no links: a reader does not follow one.
+    ASSERT_TRUE(QFile::link(Path("regular"), Path("link")));
     const struct {
         const char* name;
         DataFileReadStatus status;
     } rows[] = {
-        {"regular", DataFileReadStatus::Read},        {"missing", DataFileReadStatus::Missing},
-        {"folder", DataFileReadStatus::Unreadable},   {"fifo", DataFileReadStatus::Unreadable},
-        {"dangling", DataFileReadStatus::Unreadable}, {"unreadable", DataFileReadStatus::Unreadable},
+        {"regular", DataFileReadStatus::Read},
+        {"missing", DataFileReadStatus::Missing},
+        {"folder", DataFileReadStatus::Unreadable},
+        {"fifo", DataFileReadStatus::Unreadable},
+        {"dangling", DataFileReadStatus::Unreadable},
+        {"link", DataFileReadStatus::Unreadable},
+        // A regular file whose reading fails: the kernel refuses to read page 0.
+        {"/proc/self/mem", DataFileReadStatus::Unreadable},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -276,7 +312,7 @@ TEST_F(DataFolder, OnlyARegularFileIsReadAndNothingElseIsWrittenOver)
         EXPECT_EXIT(
             {
                 EndIfHung();
-                _exit(WriteDataFile(Path(name), "0\r\n").Error.contains("not a regular file") ? 0 : 1);
+                _exit(Write(Path(name), "0\r\n").Error.contains("not a regular file") ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "");
     }
@@ -312,11 +348,12 @@ TEST_F(DataFolder, ACommitWhoseRenameFailsSaysSoAndKeepsEveryOldFile)
         }
         const QStringList before = Files();
         int renames = 0;
-        const DataFileWriteResult written = WriteDataFiles(files, [&](const QString& from, const QString& to) {
-            if (renames++ == row.failing)
-                return EIO;
-            return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
-        });
+        const DataFolderLock lock(dir.path());
+        DataFileSeams seams;
+        seams.Rename = [&](const QString& from, const QString& to) {
+            return renames++ == row.failing ? EIO : RealRename(from, to);
+        };
+        const DataFileWriteResult written = WriteDataFiles(lock, files, seams);
         EXPECT_FALSE(written);
         EXPECT_TRUE(written.Error.contains(QString::fromLocal8Bit(std::strerror(EIO)))) << written.Error.toStdString();
         for (std::size_t i = 0; i < row.existed.size(); ++i) {
@@ -329,33 +366,146 @@ TEST_F(DataFolder, ACommitWhoseRenameFailsSaysSoAndKeepsEveryOldFile)
     }
 }
 
-// What a killed write left beside the game's files goes with the next write
-// into the folder; nothing else does, whatever its name looks like.
-TEST_F(DataFolder, TheNextWriteRemovesOnlyTheTemporaryFilesOfTheGamesOwnFiles)
+// A rename whose temporary file has gone is told by the file that went, not
+// by the file in place, which is still there.
+TEST_F(DataFolder, ARenameWhoseTemporaryFileIsGoneNamesIt)
 {
     ASSERT_TRUE(dir.isValid());
-    const QStringList leftovers = {"QORDATA0.QOR.tghaKB", "STORECAMP.QOR.a1B2c3", "QORCHRTF.QOR.zzzzzz",
-                                   "QORCHRTA.QOR.bak2.Qw3rTy"};
-    const QStringList kept = {"QORDATA0.QOR.tgha",   "QORDATA0.QOR.tghaKBx", "notes.txt.abcdef",
-                              "QORDATAX.QOR.abcdef", "QORCHRTG.QOR.abcdef",  "qordata0.qor.abcdef"};
-    for (const QString& name : leftovers + kept)
-        WriteAll(Path(qPrintable(name)), "x");
-    // A link and a folder of the pattern are not the game's leftovers either.
-    ASSERT_TRUE(QFile::link(Path("notes.txt.abcdef"), Path("QORDATA1.QOR.linkkk")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("QORDATA2.QOR.folder"));
+    WriteAll(Path("QORDATA0.QOR"), "old");
+    const DataFolderLock lock(dir.path());
+    DataFileSeams seams;
+    QString vanished;
+    seams.Rename = [&](const QString& from, const QString& to) {
+        vanished = from;
+        QFile::remove(from);
+        return RealRename(from, to);
+    };
+    const DataFileWriteResult written = WriteDataFiles(lock, {{Path("QORDATA0.QOR"), "new"}}, seams);
+    EXPECT_EQ(written.Error.toStdString(),
+              (QDir::toNativeSeparators(vanished) + ": " + std::strerror(ENOENT)).toStdString());
+    EXPECT_EQ(ReadAll(Path("QORDATA0.QOR")), "old");
+}
 
-    ASSERT_TRUE(WriteDataFile(Path("QORCHRTE.QOR"), "0\r\n"));
-    QStringList expected = kept + QStringList{"QORCHRTE.QOR", "QORDATA1.QOR.linkkk", "QORDATA2.QOR.folder"};
-    expected.sort();
-    QStringList files = Files();
-    files.sort();
-    EXPECT_EQ(files.join(' ').toStdString(), expected.join(' ').toStdString());
+// When the old first file cannot be put back after the second failed to go
+// in place, its last copy stays under its second name, the message says
+// where, and no later write removes it.
+TEST_F(DataFolder, AnOldFileThatCannotBePutBackStaysWhereTheMessageSays)
+{
+    ASSERT_TRUE(dir.isValid());
+    WriteAll(Path("QORDATA3.QOR"), "the old save");
+    WriteAll(Path("STORECAMP.QOR"), "the old list");
+    int renames = 0;
+    DataFileSeams seams;
+    // The slot file goes in; the list and then the put-back fail.
+    seams.Rename = [&](const QString& from, const QString& to) { return ++renames == 1 ? RealRename(from, to) : EIO; };
+    {
+        const DataFolderLock lock(dir.path());
+        const DataFileWriteResult written = WriteDataFiles(
+            lock, {{Path("QORDATA3.QOR"), "the new save"}, {Path("STORECAMP.QOR"), "the new list"}}, seams);
+        ASSERT_FALSE(written);
+        const QStringList kept = Files().filter(".qor-kept-");
+        ASSERT_EQ(kept.size(), 1) << Files().join(' ').toStdString();
+        EXPECT_EQ(ReadAll(Path(qPrintable(kept[0]))), "the old save");
+        EXPECT_TRUE(written.Error.contains(
+            QStringLiteral("kept as %1").arg(QDir::toNativeSeparators(Path(qPrintable(kept[0]))))))
+            << written.Error.toStdString();
+    }
+    EXPECT_EQ(ReadAll(Path("STORECAMP.QOR")), "the old list");
+    const QStringList before = Files();
+    ASSERT_TRUE(Write(Path("QORDATA3.QOR"), "a later save"));
+    EXPECT_EQ(Files(), before) << "the last copy of the old save outlives the next write";
+}
+
+// A put-back undoes only what this write put in place: a file that took the
+// place meanwhile (here put there as the second rename fails) stays.
+TEST_F(DataFolder, APutBackLeavesAFileThisWriteDidNotPutThere)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "over an old file" : "a new file");
+        QFile::remove(Path("QORDATA3.QOR"));
+        if (existed)
+            WriteAll(Path("QORDATA3.QOR"), "the old save");
+        int renames = 0;
+        DataFileSeams seams;
+        seams.Rename = [&](const QString& from, const QString& to) {
+            if (++renames != 2)
+                return RealRename(from, to);
+            WriteAll(Path("elsewhere"), "a later save");
+            return RealRename(Path("elsewhere"), Path("QORDATA3.QOR")) == 0 ? EIO : errno;
+        };
+        const DataFolderLock lock(dir.path());
+        EXPECT_FALSE(WriteDataFiles(lock, {{Path("QORDATA3.QOR"), "new"}, {Path("STORECAMP.QOR"), "new"}}, seams));
+        EXPECT_EQ(ReadAll(Path("QORDATA3.QOR")), "a later save");
+        EXPECT_EQ(Files(), QStringList{"QORDATA3.QOR"});
+    }
+}
+
+// Given no files, a write writes nothing and removes nothing.
+TEST_F(DataFolder, AWriteOfNoFilesLeavesTheFolderAsItWas)
+{
+    ASSERT_TRUE(dir.isValid());
+    WriteAll(Path("QORDATA0.QOR.qor-writing-Ab12Cd"), "a killed write's");
+    const DataFolderLock lock(dir.path());
+    EXPECT_TRUE(WriteDataFiles(lock, {}));
+    EXPECT_EQ(Files(), QStringList{"QORDATA0.QOR.qor-writing-Ab12Cd"});
+}
+
+// A lock is for its own folder: a write or a backup of a file elsewhere under
+// it is refused and writes nothing.
+TEST_F(DataFolder, AWriteOutsideTheLockedFolderIsRefused)
+{
+    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString elsewhere = QDir(other.path()).filePath("QORCHRTE.QOR");
+    WriteAll(elsewhere, "damaged");
+    const DataFolderLock lock(dir.path() + "/.");
+    EXPECT_TRUE(WriteDataFile(lock, Path("QORCHRTA.QOR"), "0\r\n")) << "its own folder, however named";
+    EXPECT_FALSE(WriteDataFile(lock, elsewhere, "0\r\n"));
+    EXPECT_FALSE(WriteDataFileBackup(lock, elsewhere));
+    EXPECT_EQ(ReadAll(elsewhere), "damaged");
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"QORCHRTE.QOR"});
+}
+
+// A replaced file keeps its mode, and so does an old file put back, whether
+// its second name was a hard link or a copy.
+TEST_F(DataFolder, AReplacedOrPutBackFileKeepsItsMode)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const bool links : {true, false}) {
+        for (const bool listFails : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (links ? "hard links" : "no hard links") << (listFails ? ", the list fails" : ""));
+            for (const char* name : {"QORDATA0.QOR", "STORECAMP.QOR"}) {
+                WriteAll(Path(name), "old");
+                ASSERT_TRUE(QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner));
+            }
+            DataFileSeams seams;
+            if (!links)
+                seams.Link = [](const QString&, const QString&) { return EPERM; };
+            seams.Rename = [&](const QString& from, const QString& to) {
+                return listFails && to == Path("STORECAMP.QOR") ? EIO : RealRename(from, to);
+            };
+            const DataFolderLock lock(dir.path());
+            EXPECT_EQ(static_cast<bool>(
+                          WriteDataFiles(lock, {{Path("QORDATA0.QOR"), "new"}, {Path("STORECAMP.QOR"), "new"}}, seams)),
+                      !listFails);
+            for (const char* name : {"QORDATA0.QOR", "STORECAMP.QOR"}) {
+                struct stat status {};
+                ASSERT_EQ(::stat(QFile::encodeName(Path(name)).constData(), &status), 0);
+                EXPECT_EQ(status.st_mode & 07777, 0600U) << name;
+                EXPECT_EQ(ReadAll(Path(name)), listFails ? "old" : "new");
+            }
+        }
+    }
 }
 
 // A backup is the whole file as it stands, under a name at which nothing is:
 // never an earlier copy, nor a link, dangling or not, so nothing outside the
-// folder is ever written.
-TEST_F(DataFolder, BackupsCopyTheWholeFileAndNeverGoThroughAnExistingName)
+// folder is ever written. Where the folder has hard links it is one; where it
+// has none it is a copy.
+TEST_F(DataFolder, BackupsKeepTheWholeFileAndNeverGoThroughAnExistingName)
 {
     ASSERT_TRUE(dir.isValid());
     QTemporaryDir outside;
@@ -363,28 +513,79 @@ TEST_F(DataFolder, BackupsCopyTheWholeFileAndNeverGoThroughAnExistingName)
     const QString path = Path("QORCHRTE.QOR");
     const QString elsewhere = QDir(outside.path()).filePath("elsewhere");
     const QString dangling = QDir(outside.path()).filePath("not-yet");
-    WriteAll(elsewhere, "someone else's");
-    ASSERT_TRUE(QFile::link(dangling, path + ".bak"));
-    ASSERT_TRUE(QFile::link(elsewhere, path + ".bak2"));
-    WriteAll(path + ".bak3", "an earlier copy");
-
     QByteArray big(100'000, 'x');
     for (int i = 0; i < big.size(); i += 97)
         big[i] = char('0' + i % 10);
-    for (const QByteArray& bytes : {big, QByteArray("second")}) {
-        WriteAll(path, bytes);
-        EXPECT_TRUE(WriteDataFileBackup(path));
+    const auto inode = [](const QString& file) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links ? "hard links" : "no hard links");
+        for (const QString& name : Files())
+            QFile::remove(Path(qPrintable(name)));
+        QFile::remove(elsewhere);
+        WriteAll(elsewhere, "someone else's");
+        ASSERT_TRUE(QFile::link(dangling, path + ".bak"));
+        ASSERT_TRUE(QFile::link(elsewhere, path + ".bak2"));
+        WriteAll(path + ".bak3", "an earlier copy");
+        DataFileSeams seams;
+        if (!links)
+            seams.Link = [](const QString&, const QString&) { return EPERM; };
+        for (const QByteArray& bytes : {big, QByteArray("second")}) {
+            // The game replaces a chart by a new file, never in place.
+            QFile::remove(path);
+            WriteAll(path, bytes);
+            const DataFolderLock lock(dir.path());
+            EXPECT_TRUE(WriteDataFileBackup(lock, path, seams));
+        }
+        EXPECT_EQ(ReadAll(path + ".bak4"), big) << "byte for byte, past any read limit";
+        EXPECT_EQ(ReadAll(path + ".bak5"), "second");
+        EXPECT_EQ(inode(path + ".bak5") == inode(path), links) << "a hard link where the folder has them";
+        EXPECT_EQ(QFileInfo(path + ".bak").symLinkTarget(), dangling);
+        EXPECT_FALSE(QFileInfo::exists(dangling)) << "nothing written through the dangling link";
+        EXPECT_EQ(ReadAll(elsewhere), "someone else's");
+        EXPECT_EQ(QFileInfo(path + ".bak2").symLinkTarget(), elsewhere);
+        EXPECT_EQ(ReadAll(path + ".bak3"), "an earlier copy");
+        EXPECT_EQ(ReadAll(path), "second") << "the file itself as it was";
+        EXPECT_EQ(Files(), (QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak", "QORCHRTE.QOR.bak2", "QORCHRTE.QOR.bak3",
+                                        "QORCHRTE.QOR.bak4", "QORCHRTE.QOR.bak5"}));
     }
-    EXPECT_EQ(ReadAll(path + ".bak4"), big) << "byte for byte, past any read limit";
-    EXPECT_EQ(ReadAll(path + ".bak5"), "second");
-    EXPECT_EQ(QFileInfo(path + ".bak").symLinkTarget(), dangling);
-    EXPECT_FALSE(QFileInfo::exists(dangling)) << "nothing written through the dangling link";
-    EXPECT_EQ(ReadAll(elsewhere), "someone else's");
-    EXPECT_EQ(QFileInfo(path + ".bak2").symLinkTarget(), elsewhere);
-    EXPECT_EQ(ReadAll(path + ".bak3"), "an earlier copy");
-    EXPECT_EQ(ReadAll(path), "second") << "the file itself as it was";
-    EXPECT_EQ(Files(), (QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak", "QORCHRTE.QOR.bak2", "QORCHRTE.QOR.bak3",
-                                    "QORCHRTE.QOR.bak4", "QORCHRTE.QOR.bak5"}));
+}
+
+// A folder that has neither hard links nor a rename that refuses to replace:
+// a backup cannot be given a name safely, so it fails, says why and leaves
+// nothing behind.
+TEST_F(DataFolder, ABackupWhereNoNameCanBeTakenSafelyLeavesNothing)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Path("QORCHRTE.QOR");
+    WriteAll(path, "damaged");
+    DataFileSeams seams;
+    seams.Link = [](const QString&, const QString&) { return EPERM; };
+    seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
+    const DataFolderLock lock(dir.path());
+    const DataFileWriteResult kept = WriteDataFileBackup(lock, path, seams);
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(kept.Error.contains(QString::fromLocal8Bit(std::strerror(EPERM)))) << kept.Error.toStdString();
+    EXPECT_EQ(Files(), QStringList{"QORCHRTE.QOR"});
+    EXPECT_EQ(ReadAll(path), "damaged");
+}
+
+// Something other than a regular file in the file's place is refused without
+// being opened for good: a FIFO does not make the backup wait for a writer.
+TEST_F(DataFolder, ABackupOfAFifoIsRefusedWithoutWaiting)
+{
+    ASSERT_TRUE(dir.isValid());
+    MakeFifo(Path("QORCHRTE.QOR"));
+    EXPECT_EXIT(
+        {
+            EndIfHung();
+            const DataFolderLock lock(dir.path());
+            _exit(WriteDataFileBackup(lock, Path("QORCHRTE.QOR")).Error.contains("not a regular file") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Files(), QStringList{"QORCHRTE.QOR"});
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -102,10 +104,23 @@ TEST_F(ChartFolder, EachLengthHasItsOwnFile)
 TEST_F(ChartFolder, AFolderThatCannotBeWrittenEndsNothing)
 {
     ASSERT_TRUE(dir.isValid());
-    const QString missing = Path("no-such-folder");
-    EXPECT_FALSE(AddPresidentElectToChart(missing, 72, "Gov. A", "D", 300, 1, 30)) << "a lost record is reported";
-    EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_FALSE(WriteDataFile(QDir(missing).filePath("QORCHRTE.QOR"), "1\r\n"));
+    // A file where a folder of the path should be: the folder cannot be made.
+    WriteAll(Path("a-file"), "x");
+    const QString unmakeable = Path("a-file/folder");
+    const DataFileWriteResult entered = AddPresidentElectToChart(unmakeable, 72, "Gov. A", "D", 300, 1, 30);
+    EXPECT_FALSE(entered) << "a lost record is reported";
+    EXPECT_TRUE(entered.Error.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << entered.Error.toStdString();
+    EXPECT_FALSE(QFileInfo(unmakeable).isDir());
+}
+
+// A folder removed while the game runs is made again when a winner enters
+// his chart, as at start-up.
+TEST_F(ChartFolder, AFolderRemovedWhileTheGameRunsIsMadeAgain)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = Path("removed/QOR");
+    EXPECT_TRUE(AddPresidentElectToChart(folder, 72, "Gov. A", "D", 300, 1, 30));
+    EXPECT_EQ(ReadAll(QDir(folder).filePath("QORCHRTE.QOR")), "1\r\n\"Gov. A\",\"D\",300,1,30\r\n");
 }
 
 TEST_F(ChartFolder, ShowsTheFirstFifteenWithTheirFormats)
@@ -299,8 +314,7 @@ TEST_F(ChartFolder, AChartThatCannotBeReadIsNeverWrittenOver)
 }
 
 // A winner added on a full disk (a file-size limit stands in for it) leaves the
-// chart as it was, sound or damaged: the copy of a damaged one cannot be
-// written either, so the chart is not rewritten.
+// chart as it was, sound or damaged.
 TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)
 {
     ASSERT_TRUE(dir.isValid());
@@ -318,8 +332,13 @@ TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)
             },
             ::testing::ExitedWithCode(0), "");
         EXPECT_EQ(ReadAll(chart), before);
+        // A damaged chart's backup is a hard link, which takes no room: it
+        // is made and stays, the same bytes under a second name.
+        const bool damaged = before != sound;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{"QORCHRTE.QOR"});
+                  (damaged ? QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak"} : QStringList{"QORCHRTE.QOR"}));
+        if (damaged)
+            EXPECT_EQ(ReadAll(chart + ".bak"), before);
     }
 }
 

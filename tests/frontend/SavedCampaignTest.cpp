@@ -2,6 +2,7 @@
 #include "campaign/CampaignScreenEvents.h"
 #include "campaign/DayActions.h"
 #include "campaign/RandomSource.h"
+#include "frontend/modPresidentElectChart.h"
 #include "frontend/modSavedCampaign.h"
 #include "tests/support/CampaignScreenEmulation.h"
 #include "tests/support/TestGame.h"
@@ -17,10 +18,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <pwd.h>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -487,7 +490,9 @@ TEST_F(SaveFolder, FailedSaveChangesNothing)
     index[1] = {QStringLiteral("kept"), QStringLiteral("Week 1 of 4")};
     const SavedCampaignIndex before = index;
 
-    const QString nowhere = QDir(dir.path()).filePath(QStringLiteral("no-such-folder"));
+    // A file where a folder of the path should be: the folder cannot be made.
+    WriteAll(QDir(dir.path()).filePath(QStringLiteral("a-file")), "x");
+    const QString nowhere = QDir(dir.path()).filePath(QStringLiteral("a-file/folder"));
     EXPECT_FALSE(SaveCampaign(nowhere, t.Game, {}, 1, index));
     EXPECT_EQ(t.Game.LastSavedSlot, 4);
     EXPECT_EQ(index, before);
@@ -517,10 +522,13 @@ TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
         {"neither file fits", 64},
         {"only the slot file fits", static_cast<rlim_t>(newSlot.size() + 10)},
     };
+    // The save writes the list that is in the folder again, so that is where
+    // the long rows must be.
+    const QByteArray earlierList = WriteSavedCampaignIndex(index);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         WriteAll(slotFile, "an earlier save\r\n");
-        WriteAll(list, "the earlier list\r\n");
+        WriteAll(list, earlierList);
         EXPECT_EXIT(
             {
                 LimitFileSize(row.limit);
@@ -530,7 +538,7 @@ TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
             },
             ::testing::ExitedWithCode(1), "error: \\[.+\\]");
         EXPECT_EQ(ReadAll(slotFile), "an earlier save\r\n");
-        EXPECT_EQ(ReadAll(list), "the earlier list\r\n");
+        EXPECT_EQ(ReadAll(list), earlierList);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{"QORDATA3.QOR", "STORECAMP.QOR"}));
     }
@@ -611,18 +619,22 @@ TEST(SavedCampaignIndex, ASlotsRowFollowsItsFileWhenTheyDisagree)
         {"a damaged file", weekTen.left(500), listed, listed},
         {"no file", {}, listed, listed},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        QFile::remove(SavedCampaignPath(dir.path(), 6));
-        if (!row.file.isEmpty())
-            WriteAll(SavedCampaignPath(dir.path(), 6), row.file);
-        SavedCampaignIndex index;
-        index[6] = row.row;
-        index[2] = {QStringLiteral("another slot"), QStringLiteral("Week 1 of 4")};
-        WriteAll(SavedCampaignIndexPath(dir.path()), WriteSavedCampaignIndex(index));
-        SavedCampaignIndex expected = index;
-        expected[6] = row.shown;
-        EXPECT_EQ(ReadSavedCampaignIndex(dir.path()), expected);
+    // The first slot, one between and the last.
+    for (const std::uint8_t slot : {0, 6, 9}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "slot " << int(slot) << ": " << row.what);
+            QFile::remove(SavedCampaignPath(dir.path(), slot));
+            if (!row.file.isEmpty())
+                WriteAll(SavedCampaignPath(dir.path(), slot), row.file);
+            SavedCampaignIndex index;
+            index[slot] = row.row;
+            index[2] = {QStringLiteral("another slot"), QStringLiteral("Week 1 of 4")};
+            WriteAll(SavedCampaignIndexPath(dir.path()), WriteSavedCampaignIndex(index));
+            SavedCampaignIndex expected = index;
+            expected[slot] = row.shown;
+            EXPECT_EQ(ReadSavedCampaignIndex(dir.path()), expected);
+        }
+        QFile::remove(SavedCampaignPath(dir.path(), slot));
     }
 }
 
@@ -664,10 +676,31 @@ enum class KillStage {
     BetweenSaves,         // both files of one save, nothing else
 };
 
+// The temporary files of the game in the folder that its next write must
+// remove: new files being written, and second names (hard links here) of
+// files still in place. A second name that holds the last copy of an old
+// save is not one.
 bool HasLeftovers(const QString& folder)
 {
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    return std::any_of(names.begin(), names.end(), [](const QString& n) { return IsLeftoverTemporaryFileName(n); });
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const auto inode = [&](const QString& name) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(dir.filePath(name)).constData(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) {
+        if (!IsTemporaryDataFileName(n))
+            return false;
+        const qsizetype kept = n.indexOf(QStringLiteral(".qor-kept-"));
+        return kept < 0 || inode(n) == inode(n.left(kept));
+    });
+}
+
+// Second names that hold the last copy of an old save: a kill in the instant
+// between a save's two renames leaves one.
+QStringList OldSavesKept(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".qor-kept-"));
 }
 
 // Children save into slot 0 of their folders again and again, a week further
@@ -755,18 +788,321 @@ TEST(SaveKilledAtRandom, TheRowAlwaysFollowsAWholeSlotFileAndNoTemporaryFileOutl
                                               : KillStage::BetweenSaves];
         }
     }
+    int oldSavesKept = 0;
     for (const QTemporaryDir& dir : dirs) {
         ASSERT_TRUE(save(dir.path(), 4));
         EXPECT_FALSE(HasLeftovers(dir.path()));
+        for (const QString& kept : OldSavesKept(dir.path())) {
+            EXPECT_TRUE(ParseSavedCampaign(ReadAll(QDir(dir.path()).filePath(kept))).has_value())
+                << "an old save kept whole: " << kept.toStdString();
+            ++oldSavesKept;
+        }
     }
     const QString counts = QStringLiteral("%1 kills: %2 writing the new files, %3 between the two renames, %4 between "
-                                          "saves")
+                                          "saves; %5 old saves kept under a second name")
                                .arg(Folders * Rounds)
                                .arg(stages[KillStage::WritingTheNewFiles])
                                .arg(stages[KillStage::BetweenTheTwoRenames])
-                               .arg(stages[KillStage::BetweenSaves]);
+                               .arg(stages[KillStage::BetweenSaves])
+                               .arg(oldSavesKept);
     RecordProperty("stages", counts.toStdString());
     std::printf("%s\n", qPrintable(counts));
+}
+
+// Whether a slot holds a file, by what is at its path: anything there means a
+// save would replace something, read or not.
+TEST(SavedCampaignFile, ASlotHoldsAFileWhenAnythingIsAtItsPath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> make;
+        bool exists;
+    } rows[] = {
+        {"missing", [](const QString&) {}, false},
+        {"a regular file", [](const QString& path) { WriteAll(path, "x"); }, true},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, true},
+        {"a dangling link", [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".nowhere", path)); }, true},
+    };
+    std::uint8_t slot = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.make(SavedCampaignPath(dir.path(), slot));
+        EXPECT_EQ(SavedCampaignFileExists(dir.path(), slot), row.exists);
+        EXPECT_FALSE(SavedCampaignFileExists(dir.path(), slot + 1)) << "only that slot";
+        slot += 2;
+    }
+}
+
+// A folder removed while the game runs is made again by the next save, as at
+// start-up.
+TEST_F(SaveFolder, AFolderRemovedWhileTheGameRunsIsMadeAgainBySaving)
+{
+    ASSERT_TRUE(dir.isValid());
+    SetUpMondayCampaign(t.Game);
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("removed/QOR"));
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(folder, t.Game, {}, 1, index));
+    EXPECT_TRUE(ReadSavedCampaign(folder, 1).has_value());
+    EXPECT_EQ(ReadSavedCampaignIndex(folder), index);
+}
+
+// A folder that has neither hard links nor a rename that refuses to replace
+// (some network shares): the old slot file's second name is a copy, and a
+// save over it succeeds and leaves nothing else.
+TEST_F(SaveFolder, ASaveIntoAUsedSlotWorksWithoutHardLinks)
+{
+    ASSERT_TRUE(dir.isValid());
+    WriteAll(SavedCampaignPath(dir.path(), 3), "an earlier save");
+    WriteAll(SavedCampaignIndexPath(dir.path()), "the earlier list");
+    DataFileSeams seams;
+    seams.Link = [](const QString&, const QString&) { return EPERM; };
+    seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
+    SetUpMondayCampaign(t.Game);
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 3, index, seams));
+    const auto saved = ReadSavedCampaign(dir.path(), 3);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(ParseSavedCampaignIndex(ReadAll(SavedCampaignIndexPath(dir.path())))[3], CaptionsOfSavedCampaign(*saved));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"QORDATA3.QOR", "STORECAMP.QOR"}));
+}
+
+// Copies the player keeps beside the game's files, under names of his own,
+// stay byte for byte through a save and a chart entry, however much their
+// names look like the game's; what killed writes of the game left goes.
+TEST_F(SaveFolder, ThePlayersOwnFilesStayAndOnlyKilledWritesLeftoversGo)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QStringList players = {
+        "QORDATA0.QOR.backup",
+        "STORECAMP.QOR.before",
+        "QORCHRTA.QOR.orig01",
+        "QORDATA3.QOR.week10",
+        "QORDATA0.QOR.bak.saved1",
+        "QORDATA1.QOR.tghaKB",               // six letters or digits alone
+        "QORDATA2.QOR.qor-writing-Ab12Cd\n", // a line feed after the whole name
+        "QORDATA2.QOR.qor-writing-Ab12C",    // one short
+        "QORDATA2.QOR.qor-writing-Ab12Cde",  // one over
+        "QORDATA2.QOR.qor-writing-Ab12Cd.mine",
+        "my QORDATA2.QOR.qor-writing-Ab12Cd",
+        "qordata2.qor.qor-writing-ab12cd",
+        "QORDATAX.QOR.qor-writing-Ab12Cd",
+        "QORCHRTG.QOR.qor-kept-Ab12Cd",
+        "QORCHRTE.QOR.bak",
+        "QORCHRTE.QOR.bak2",
+        "notes.txt",
+    };
+    for (const QString& name : players)
+        WriteAll(folder.filePath(name), "the player's " + name.toUtf8());
+
+    // Real leftovers: a save killed as its files were about to go in place,
+    // into a used slot. The next save removes them, and so does a chart
+    // entry.
+    SetUpMondayCampaign(t.Game);
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 3, index));
+    DataFileSeams killed;
+    killed.Rename = [](const QString&, const QString&) -> int {
+        ::raise(SIGKILL);
+        return EIO;
+    };
+    const std::function<bool()> nextWrites[] = {
+        [&] { return static_cast<bool>(SaveCampaign(dir.path(), t.Game, {}, 5, index)); },
+        [&] { return static_cast<bool>(AddPresidentElectToChart(dir.path(), 4, "Gov. A", "D", 300, 1, 30)); },
+    };
+    for (const auto& next : nextWrites) {
+        EXPECT_EXIT(
+            {
+                SavedCampaignIndex shown;
+                (void)SaveCampaign(dir.path(), t.Game, {}, 3, shown, killed);
+                _exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        QStringList leftovers;
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            if (IsTemporaryDataFileName(name))
+                leftovers.append(name);
+        EXPECT_EQ(leftovers.filter(".qor-writing-").size(), 2) << leftovers.join(' ').toStdString();
+        EXPECT_EQ(leftovers.filter(".qor-kept-").size(), 1) << leftovers.join(' ').toStdString();
+        ASSERT_TRUE(next());
+        for (const QString& name : players) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(ReadAll(folder.filePath(name)), "the player's " + name.toUtf8());
+        }
+        for (const QString& name : leftovers)
+            EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    }
+    QStringList expected = players + QStringList{"QORCHRTA.QOR", "QORDATA3.QOR", "QORDATA5.QOR", "STORECAMP.QOR"};
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+}
+
+// In a shared folder with the sticky bit (mode 1777), a slot file of another
+// user cannot be replaced; the save fails and leaves nothing of its own: the
+// old file's second name is a copy this user can remove, not a hard link he
+// could not. A damaged chart of another user is kept as a copy of this
+// user's for the same reason. Root may remove anything, so the child drops to
+// an unprivileged user.
+TEST_F(SaveFolder, AFailedSaveInASharedFolderLeavesNothingBehind)
+{
+    ASSERT_TRUE(dir.isValid());
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root and an unprivileged user to act as the other";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString slotFile = SavedCampaignPath(dir.path(), 2);
+    const QString chart = QDir(dir.path()).filePath(QStringLiteral("QORCHRTE.QOR"));
+    const QByteArray damaged = "2\r\n\"Dr. A\",\"D\",300,1000,30\r\nbad\r\n";
+    WriteAll(slotFile, "root's save");
+    WriteAll(chart, damaged);
+    for (const QString& path : {slotFile, chart})
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    EXPECT_EXIT(
+        {
+            if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                _exit(2);
+            SavedCampaignIndex index;
+            const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 2, index);
+            const DataFileWriteResult entered = AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
+            std::fprintf(stderr, "save: [%s] chart: [%s]\n", qPrintable(saved.Error), qPrintable(entered.Error));
+            _exit(!saved && !entered ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "save: \\[.*Operation not permitted\\] chart: \\[.*Operation not permitted\\]");
+    EXPECT_EQ(ReadAll(slotFile), "root's save");
+    EXPECT_EQ(ReadAll(chart), damaged);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak", "QORDATA2.QOR"}));
+    struct stat backup {};
+    ASSERT_EQ(::lstat(QFile::encodeName(chart + ".bak").constData(), &backup), 0);
+    EXPECT_EQ(backup.st_uid, nobody->pw_uid) << "the copy is his own, to remove when he likes";
+    EXPECT_EQ(ReadAll(chart + ".bak"), damaged);
+}
+
+// Two copies of the game save into one folder at once. The first pauses
+// between putting its slot file and its list in place; the second saves
+// meanwhile, and either gives up while the first is paused or goes on once
+// the first is done. Every save reported as done is what the folder then
+// holds, and each slot's row in the list agrees with its file.
+TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
+{
+    const struct {
+        const char* what;
+        bool slotHeldASave;
+        std::uint8_t secondSlot;
+        bool secondGivesUp; // the first goes on only once the second has given up
+    } rows[] = {
+        {"an empty slot; the second gives up", false, 3, true},
+        {"a used slot; the second gives up", true, 3, true},
+        {"a used slot; the second waits its turn", true, 3, false},
+        {"another slot; the second waits its turn", false, 5, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TestGame first, second;
+        SetUpMondayCampaign(first.Game);
+        first.Game.Clock.SetWeekNumber(7);
+        SetUpMondayCampaign(second.Game);
+        second.Game.Clock.SetWeekNumber(12);
+        if (row.slotHeldASave) {
+            TestGame older;
+            SetUpMondayCampaign(older.Game);
+            older.Game.Clock.SetWeekNumber(2);
+            SavedCampaignIndex index;
+            ASSERT_TRUE(SaveCampaign(dir.path(), older.Game, {}, 3, index));
+        }
+        const auto bytesOf = [](GameState& game, std::uint8_t slot) {
+            game.LastSavedSlot = slot;
+            return WriteSavedCampaign(CaptureSavedCampaign(game, {}));
+        };
+
+        int paused[2], release[2], started[2], told[2];
+        ASSERT_EQ(pipe(paused), 0);
+        ASSERT_EQ(pipe(release), 0);
+        ASSERT_EQ(pipe(started), 0);
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t firstCopy = fork();
+        ASSERT_GE(firstCopy, 0);
+        if (firstCopy == 0) {
+            EndIfHung();
+            int renames = 0;
+            DataFileSeams seams;
+            seams.Rename = [&](const QString& from, const QString& to) {
+                char c = 'p';
+                if (++renames == 2 && (write(paused[1], &c, 1) != 1 || read(release[0], &c, 1) != 1))
+                    _exit(3);
+                return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0
+                                                                                                                : errno;
+            };
+            SavedCampaignIndex index;
+            _exit(SaveCampaign(dir.path(), first.Game, {}, 3, index, seams) ? 0 : 1);
+        }
+        char c = 0;
+        ASSERT_EQ(read(paused[0], &c, 1), 1) << "the first copy never reached its second rename";
+        const pid_t secondCopy = fork();
+        ASSERT_GE(secondCopy, 0);
+        if (secondCopy == 0) {
+            EndIfHung();
+            if (write(started[1], "s", 1) != 1)
+                _exit(3);
+            SavedCampaignIndex index;
+            const DataFileWriteResult saved = SaveCampaign(dir.path(), second.Game, {}, row.secondSlot, index);
+            const QByteArray error = saved.Error.toUtf8();
+            if (write(told[1], error.constData(), std::size_t(error.size())) != error.size())
+                _exit(3);
+            _exit(saved ? 0 : 1);
+        }
+        close(told[1]);
+        ASSERT_EQ(read(started[0], &c, 1), 1);
+        int secondStatus = 0;
+        if (row.secondGivesUp)
+            ASSERT_EQ(waitpid(secondCopy, &secondStatus, 0), secondCopy);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the second is waiting now
+        ASSERT_EQ(write(release[1], "r", 1), 1);
+        int firstStatus = 0;
+        ASSERT_EQ(waitpid(firstCopy, &firstStatus, 0), firstCopy);
+        if (!row.secondGivesUp)
+            ASSERT_EQ(waitpid(secondCopy, &secondStatus, 0), secondCopy);
+        QByteArray secondError;
+        char buffer[512];
+        for (ssize_t n; (n = read(told[0], buffer, sizeof buffer)) > 0;)
+            secondError.append(buffer, n);
+        for (int* ends : {paused, release, started})
+            for (int i : {0, 1})
+                close(ends[i]);
+        close(told[0]);
+
+        ASSERT_TRUE(WIFEXITED(firstStatus) && WIFEXITED(secondStatus)) << "a copy hung or died";
+        const bool firstSaved = WEXITSTATUS(firstStatus) == 0;
+        const bool secondSaved = WEXITSTATUS(secondStatus) == 0;
+        std::printf("%s: first %s, second %s\n", row.what, firstSaved ? "saved" : "failed",
+                    secondSaved ? "saved" : ("failed: " + secondError).constData());
+        EXPECT_TRUE(firstSaved) << "the first copy holds the folder";
+        EXPECT_EQ(secondSaved, !row.secondGivesUp) << secondError.toStdString();
+        if (!secondSaved)
+            EXPECT_TRUE(secondError.contains("another copy of QOR")) << secondError.toStdString();
+
+        // What each slot must hold: the last save reported as done into it.
+        std::map<std::uint8_t, QByteArray> holds;
+        if (firstSaved)
+            holds[3] = bytesOf(first.Game, 3);
+        if (secondSaved)
+            holds[row.secondSlot] = bytesOf(second.Game, row.secondSlot);
+        const SavedCampaignIndex list = ParseSavedCampaignIndex(ReadAll(SavedCampaignIndexPath(dir.path())));
+        for (const auto& [slot, bytes] : holds) {
+            SCOPED_TRACE(int(slot));
+            EXPECT_EQ(ReadAll(SavedCampaignPath(dir.path(), slot)), bytes);
+            EXPECT_EQ(list[slot], CaptionsOfSavedCampaign(*ParseSavedCampaign(bytes)))
+                << "the row agrees with the file";
+        }
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(std::none_of(names.begin(), names.end(), IsTemporaryDataFileName)) << names.join(' ').toStdString();
+    }
 }
 
 } // namespace

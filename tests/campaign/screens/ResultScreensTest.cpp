@@ -104,6 +104,11 @@ TEST_F(ResultScreens, AWinThatCannotBeWrittenIsToldAfterTheScreenAndTheGameGoesO
     ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
     EXPECT_EQ(S.T.Answerer.Asked[0].Title, QStringLiteral("President-Elect Chart"));
     EXPECT_TRUE(S.T.Answerer.Asked[0].Text.contains(S.T.Folder.path())) << S.T.Answerer.Asked[0].Text.toStdString();
+    // Why, as a failed save says it.
+    EXPECT_TRUE(S.T.Answerer.Asked[0].Text.endsWith(
+        QStringLiteral("\n(%1 cannot be read)")
+            .arg(QDir::toNativeSeparators(QDir(S.T.Folder.path()).filePath(QStringLiteral("QORCHRTE.QOR"))))))
+        << S.T.Answerer.Asked[0].Text.toStdString();
     EXPECT_TRUE(Screens().IsLoaded<frmPresidentElectCharts>()) << "the charts follow as always";
 }
 
