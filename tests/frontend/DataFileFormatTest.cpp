@@ -416,6 +416,60 @@ TEST_F(DataFolder, AnOldFileThatCannotBePutBackStaysWhereTheMessageSays)
     EXPECT_EQ(Files(), before) << "the last copy of the old save outlives the next write";
 }
 
+// The most memory this process has held so far, in KiB (its peak resident
+// set); 0 when the system does not say.
+long PeakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+// Where no hard link can be made (a FAT stick, a network share), the old
+// file's second name is a copy taken in pieces: a large damaged slot file
+// does not pass through memory whole, and the copy puts it back byte for
+// byte when the commit fails.
+TEST_F(DataFolder, AnOldFileIsCopiedInPiecesWhereNoHardLinkCanBeMade)
+{
+    ASSERT_TRUE(dir.isValid());
+    constexpr int Mebibytes = 24;
+    QByteArray old;
+    for (int i = 0; i < Mebibytes * 1024; ++i)
+        old += QByteArray::number(i).leftJustified(1024, '.');
+    WriteAll(Path("QORDATA3.QOR"), old);
+    WriteAll(Path("STORECAMP.QOR"), "the old list");
+    old.clear();
+    old.squeeze();
+    // A child, so the peak measured is this write's alone.
+    EXPECT_EXIT(
+        {
+            const long before = PeakResidentKiB();
+            const DataFolderLock lock(dir.path());
+            DataFileSeams seams;
+            seams.Link = [](const QString&, const QString&) { return EPERM; };
+            int renames = 0;
+            seams.Rename = [&](const QString& from, const QString& to) {
+                return ++renames == 2 ? EIO : RealRename(from, to);
+            };
+            const DataFileWriteResult written = WriteDataFiles(
+                lock, {{Path("QORDATA3.QOR"), "the new save"}, {Path("STORECAMP.QOR"), "the new list"}}, seams);
+            const long grown = PeakResidentKiB() - before;
+            std::fprintf(stderr, "peak grew by %ld KiB\n", grown);
+            _exit(!written && before > 0 && grown < 8 * 1024 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    QByteArray expected;
+    for (int i = 0; i < Mebibytes * 1024; ++i)
+        expected += QByteArray::number(i).leftJustified(1024, '.');
+    EXPECT_TRUE(ReadAll(Path("QORDATA3.QOR")) == expected) << "the old save is put back whole";
+    EXPECT_EQ(ReadAll(Path("STORECAMP.QOR")), "the old list");
+    EXPECT_EQ(Files(), (QStringList{"QORDATA3.QOR", "STORECAMP.QOR"}));
+}
+
 // A put-back undoes only what this write put in place: a file that took the
 // place meanwhile (here put there as the second rename fails) stays.
 TEST_F(DataFolder, APutBackLeavesAFileThisWriteDidNotPutThere)
