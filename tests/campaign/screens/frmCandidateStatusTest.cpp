@@ -600,7 +600,7 @@ TEST_F(CandidateStatusScreen, StartCampaignRunsTheDefaultNameRuleFirstHoweverItI
 
         way.press(s);
         // An access key clicks once its button has shown itself pressed.
-        QTest::qWaitFor([this] { return Started.has_value(); }, 1000);
+        static_cast<void>(QTest::qWaitFor([this] { return Started.has_value(); }, 1000)); // asserted below
         Settle();
 
         ASSERT_TRUE(Started.has_value());
