@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CaptionLabel.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +25,7 @@ inline QString Indexed(const char* name, int index)
 // like markup is still shown letter for letter.
 inline QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = QString())
 {
-    auto* label = Named(new QLabel(text, parent), name);
+    auto* label = Named(new CaptionLabel(text, parent), name);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

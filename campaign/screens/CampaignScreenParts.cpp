@@ -14,7 +14,7 @@ namespace CampaignScreenParts {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRgb color)
 {
-    auto* label = Named(new QLabel(text, parent), name);
+    QLabel* label = NewLabel(parent, name, text);
     SetTextColor(*label, color);
     return label;
 }

@@ -3,6 +3,7 @@
 #include "model/PartyColors.h"
 #include "model/modStateColorFill.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
+#include "toolkit/CaptionLabel.h"
 #include "toolkit/PictureBox.h"
 
 #include <QGroupBox>
@@ -92,6 +93,16 @@ TEST_F(CampaignScreen, FirstActivationShowsTheRepublicansFirstSunday)
     EXPECT_LE(f.width(), 1280);
     // With its title bar, it fits a 1366 x 768 display above a taskbar.
     EXPECT_LE(f.height(), 700);
+}
+
+// The screen is repainted whole often; its captions draw from a cached layout.
+TEST_F(CampaignScreen, EveryCaptionIsAPlainTextCaptionLabel)
+{
+    StartCampaign();
+    for (QLabel* label : Campaign().findChildren<QLabel*>()) {
+        EXPECT_NE(dynamic_cast<CaptionLabel*>(label), nullptr) << label->objectName().toStdString();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
 }
 
 // The largest window of the game fits a 1366 x 768 display with a taskbar:
