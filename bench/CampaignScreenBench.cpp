@@ -71,9 +71,10 @@ public:
         NextDay();
     }
 
-    // Alabama changes sides, so the map must be drawn again.
-    void SwingAlabama()
+    // A new day on which Alabama changes sides, so the map is painted anew too.
+    void NextStateWonDay()
     {
+        NextDay();
         const bool democratic = m_game.States.GetStateCurrentlySupporting(0) == PartyDemocratic;
         m_game.States.SetStateCurrentlySupporting(0, democratic ? PartyRepublican : PartyDemocratic);
     }
@@ -109,34 +110,12 @@ BENCHMARK(CampaignScreenRedraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 // and labels, processed as the event loop would after the day action. It must
 // stay well within one 16.7 ms frame. Each painted figure is taken with the
 // frames as the game draws them and as the application style draws them.
+template <void (CampaignScreenOnScreen::*NextDayOfItsKind)()>
 void CampaignScreenRedrawPainted(benchmark::State& state, Frames frames)
 {
     CampaignScreenOnScreen on(frames);
     for (auto _ : state) {
-        on.NextDay();
-        on.Screen().RedrawCampaignScreen();
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
-// A typical day: the day, a journal line and the treasury are drawn anew.
-void CampaignScreenRedrawPaintedTypicalDay(benchmark::State& state, Frames frames)
-{
-    CampaignScreenOnScreen on(frames);
-    for (auto _ : state) {
-        on.NextTypicalDay();
-        on.Screen().RedrawCampaignScreen();
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
-// The same, on a day when a state changed sides: the map is painted anew too.
-void CampaignScreenRedrawPaintedStateWon(benchmark::State& state, Frames frames)
-{
-    CampaignScreenOnScreen on(frames);
-    for (auto _ : state) {
-        on.NextDay();
-        on.SwingAlabama();
+        (on.*NextDayOfItsKind)();
         on.Screen().RedrawCampaignScreen();
         QCoreApplication::sendPostedEvents();
     }
@@ -157,9 +136,11 @@ void RegisterPaintBenchmarks()
 {
     using Paint = void (*)(benchmark::State&, Frames);
     const std::pair<const char*, Paint> paints[] = {
-        {"CampaignScreenRedrawPainted", CampaignScreenRedrawPainted},
-        {"CampaignScreenRedrawPaintedTypicalDay", CampaignScreenRedrawPaintedTypicalDay},
-        {"CampaignScreenRedrawPaintedStateWon", CampaignScreenRedrawPaintedStateWon},
+        // Only the day label changes.
+        {"CampaignScreenRedrawPainted", CampaignScreenRedrawPainted<&CampaignScreenOnScreen::NextDay>},
+        // The day, a journal line and the treasury are drawn anew.
+        {"CampaignScreenRedrawPaintedTypicalDay", CampaignScreenRedrawPainted<&CampaignScreenOnScreen::NextTypicalDay>},
+        {"CampaignScreenRedrawPaintedStateWon", CampaignScreenRedrawPainted<&CampaignScreenOnScreen::NextStateWonDay>},
         {"CampaignScreenRepaintWholeWindow", CampaignScreenRepaintWholeWindow}};
     const std::pair<const char*, Frames> drawings[] = {{"lines", Frames::Lines}, {"style_frames", Frames::StyleFrames}};
     for (const auto& [name, paint] : paints) {

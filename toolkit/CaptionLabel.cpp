@@ -1,4 +1,4 @@
-#include "CaptionLabel.h"
+#include "toolkit/CaptionLabel.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptionLabel.h"
+#include "toolkit/CaptionLabel.h"
 
 #include <QFont>
 #include <QHBoxLayout>

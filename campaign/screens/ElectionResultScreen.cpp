@@ -107,17 +107,17 @@ void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
         winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate : m_game.RepublicanCandidate;
     m_line->setText(c.TitledName() + QStringLiteral(" is our new President-Elect"));
     FillResultTable();
-    m_recordLost = m_records.AddWinner(m_game, winner);
+    m_whyRecordLost = m_records.AddWinner(m_game, winner);
 }
 
 void ElectionResultScreen::Form_Unload(bool& /*Cancel*/)
 {
     // A player's win is not dropped without a word.
-    if (!m_recordLost.isEmpty())
+    if (!m_whyRecordLost.isEmpty())
         ShowMessage(Tools().Answerer(), this,
                     QStringLiteral("This win could not be written into the President-Elect chart: QOR cannot write "
                                    "its files into the folder\n%1\n(%2)")
-                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder()), m_recordLost),
+                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder()), m_whyRecordLost),
                     QStringLiteral("President-Elect Chart"));
     m_records.ShowCharts(m_game.Clock.GetTotalWeeks());
 }

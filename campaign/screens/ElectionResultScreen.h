@@ -67,5 +67,5 @@ private:
     GameState& m_game;
     const ElectionRecords m_records;
     // Why the winner could not be entered into his chart; empty when he was.
-    QString m_recordLost;
+    QString m_whyRecordLost;
 };
