@@ -299,8 +299,9 @@ protected:
         ActionsTaken << action->objectName();
         QTest::mouseClick(action, Qt::LeftButton);
         Settle();
-        if (Screens().IsLoaded<frmCampaign>() && WeekShown(Campaign()) == week)
+        if (Screens().IsLoaded<frmCampaign>() && WeekShown(Campaign()) == week) {
             EXPECT_EQ(JournalLine(day), journalText) << action->objectName().toStdString();
+        }
     }
     void Campaigning() { SpendDay(Campaign().cmdCampaign, DayActionTexts::Speech); }
     void FundRaising() { SpendDay(Campaign().cmdFundRaise, DayActionTexts::FundRaise); }

@@ -1,6 +1,7 @@
 #include "frontend/ElectionWinnerChart.h"
 #include "campaign/ElectionWinner.h"
 #include "frontend/DataFileFormat.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestGame.h"
 
 #include <QDir>
@@ -28,17 +29,17 @@ TEST_F(WinnerChartTest, TheSenatesPickEntersTheChartOfTheLengthWithTheTiedVotes)
 {
     ASSERT_TRUE(dir.isValid());
     t.Random.ExpectReseed().ExpectOneTo(2, 2);
-    AddElectionWinnerToChart(t.Game, dir.path(), SenatePicksPresidentElect(t.Random));
+    EXPECT_EQ(AddElectionWinnerToChart(t.Game, dir.path(), SenatePicksPresidentElect(t.Random)).Error, QString());
     EXPECT_EQ(Chart(), QByteArray("1\r\n\"Sen. Bo Ray\",\"R\",269,46463165,25\r\n"));
 }
 
 TEST_F(WinnerChartTest, OnlyAWinnerEntersTheChart)
 {
     ASSERT_TRUE(dir.isValid());
-    AddElectionWinnerToChart(t.Game, dir.path(), ElectionResult::NeitherCandidateWins);
-    AddElectionWinnerToChart(t.Game, dir.path(), ElectionResult::SenatePicksPresidentElect);
+    EXPECT_EQ(AddElectionWinnerToChart(t.Game, dir.path(), ElectionResult::NeitherCandidateWins).Error, QString());
+    EXPECT_EQ(AddElectionWinnerToChart(t.Game, dir.path(), ElectionResult::SenatePicksPresidentElect).Error, QString());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    AddElectionWinnerToChart(t.Game, dir.path(), ElectionResult::DemocraticCandidateWins);
+    EXPECT_EQ(AddElectionWinnerToChart(t.Game, dir.path(), ElectionResult::DemocraticCandidateWins).Error, QString());
     EXPECT_EQ(Chart(), QByteArray("1\r\n\"Dr. Ann Lee\",\"D\",269,45000001,26\r\n"));
 }
 

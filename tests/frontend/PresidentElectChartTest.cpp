@@ -2,6 +2,7 @@
 #include "frontend/modPresidentElectChart.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileHelpers.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +54,10 @@ TEST_P(AddToChartOnDisk, WritesExactlyTheExpectedFile)
     ASSERT_FALSE(after.isEmpty()) << "golden files missing for " << c.name;
 
     const PresidentElectChartEntry& n = c.newcomer;
-    AddPresidentElectToChart(dir.path(), 72, n.CandidateName, n.Party, n.ElectoralVotes, n.PopularVotes,
-                             n.StatesCarried);
+    EXPECT_EQ(AddPresidentElectToChart(dir.path(), 72, n.CandidateName, n.Party, n.ElectoralVotes, n.PopularVotes,
+                                       n.StatesCarried)
+                  .Error,
+              QString());
 
     EXPECT_EQ(ReadAll(chart), after);
     if (c.keepsBackup) {
@@ -92,12 +95,12 @@ TEST_F(ChartFolder, EachLengthHasItsOwnFile)
     } rows[] = {{4, "QORCHRTA.QOR"},  {9, "QORCHRTB.QOR"},  {18, "QORCHRTC.QOR"},
                 {36, "QORCHRTD.QOR"}, {72, "QORCHRTE.QOR"}, {250, "QORCHRTF.QOR"}};
     for (const auto& row : rows) {
-        AddPresidentElectToChart(dir.path(), row.weeks, "Gov. A", "D", 300, row.weeks, 30);
+        EXPECT_EQ(AddPresidentElectToChart(dir.path(), row.weeks, "Gov. A", "D", 300, row.weeks, 30).Error, QString());
         EXPECT_EQ(ParsePresidentElectChart(ReadAll(Path(row.file))).Entries.value(0).PopularVotes, row.weeks)
             << row.file;
     }
     // A length the game does not offer has no chart.
-    AddPresidentElectToChart(dir.path(), 5, "Gov. A", "D", 300, 1, 30);
+    EXPECT_EQ(AddPresidentElectToChart(dir.path(), 5, "Gov. A", "D", 300, 1, 30).Error, QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);
 }
 
@@ -245,8 +248,10 @@ TEST_F(ChartFolder, DamagedChartsKeepEveryEntryThatReads)
         for (int j = 0; j < ShownChartEntries; ++j)
             EXPECT_EQ(shown[j].CandidatesName, row.before.value(j)) << "row " << j;
 
-        AddPresidentElectToChart(dir.path(), 72, newcomer.CandidateName, newcomer.Party, newcomer.ElectoralVotes,
-                                 newcomer.PopularVotes, newcomer.StatesCarried);
+        EXPECT_EQ(AddPresidentElectToChart(dir.path(), 72, newcomer.CandidateName, newcomer.Party,
+                                           newcomer.ElectoralVotes, newcomer.PopularVotes, newcomer.StatesCarried)
+                      .Error,
+                  QString());
 
         // A 17th entry drops out when anyone comes in.
         const QStringList after = QStringList{"Sen. New"} + row.before.mid(0, RankedChartEntries);
@@ -255,8 +260,9 @@ TEST_F(ChartFolder, DamagedChartsKeepEveryEntryThatReads)
         EXPECT_EQ(NamesOf(written.Entries), after);
         const bool damaged = row.bytes != sound && !row.bytes.isEmpty();
         EXPECT_EQ(QFile::exists(chart + ".bak"), damaged);
-        if (damaged)
+        if (damaged) {
             EXPECT_EQ(ReadAll(chart + ".bak"), row.bytes) << "the copy holds the whole file, past what was read";
+        }
         QFile::remove(chart + ".bak");
     }
 }
@@ -301,8 +307,8 @@ TEST_F(ChartFolder, AChartThatCannotBeReadIsNeverWrittenOver)
             {
                 EndIfHung();
                 const bool shownEmpty = DisplayPresidentElectChart(dir.path(), 72)[0] == PresidentElectChartRow{};
-                AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1);
-                _exit(shownEmpty ? 0 : 1);
+                const bool refused = !AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1);
+                _exit(shownEmpty && refused ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "");
         EXPECT_TRUE(row.unchanged());
@@ -327,8 +333,7 @@ TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)
         EXPECT_EXIT(
             {
                 LimitFileSize(64);
-                AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1);
-                _exit(0);
+                _exit(AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1) ? 1 : 0);
             },
             ::testing::ExitedWithCode(0), "");
         EXPECT_EQ(ReadAll(chart), before);
@@ -337,8 +342,9 @@ TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)
         const bool damaged = before != sound;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (damaged ? QStringList{"QORCHRTE.QOR", "QORCHRTE.QOR.bak"} : QStringList{"QORCHRTE.QOR"}));
-        if (damaged)
+        if (damaged) {
             EXPECT_EQ(ReadAll(chart + ".bak"), before);
+        }
     }
 }
 
@@ -363,9 +369,9 @@ TEST_F(ChartFolder, EachDamageKeepsItsOwnCopy)
     ASSERT_TRUE(dir.isValid());
     const QString chart = Path("QORCHRTE.QOR");
     WriteAll(chart, "2\r\n\"Dr. A\",\"D\",300,1000,30\r\nbad\r\n");
-    AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
+    EXPECT_EQ(AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1).Error, QString());
     WriteAll(chart, "1\n\"Dr. C\",\"D\",300,1000,30\n");
-    AddPresidentElectToChart(dir.path(), 72, "Sen. D", "R", 200, 1, 1);
+    EXPECT_EQ(AddPresidentElectToChart(dir.path(), 72, "Sen. D", "R", 200, 1, 1).Error, QString());
     EXPECT_EQ(ReadAll(chart + ".bak"), "2\r\n\"Dr. A\",\"D\",300,1000,30\r\nbad\r\n");
     EXPECT_EQ(ReadAll(chart + ".bak2"), "1\n\"Dr. C\",\"D\",300,1000,30\n");
     EXPECT_EQ(NamesOf(ParsePresidentElectChart(ReadAll(chart)).Entries), (QStringList{"Dr. C", "Sen. D"}));

@@ -1066,8 +1066,9 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
         ASSERT_EQ(write(release[1], "r", 1), 1);
         int firstStatus = 0;
         ASSERT_EQ(waitpid(firstCopy, &firstStatus, 0), firstCopy);
-        if (!row.secondGivesUp)
+        if (!row.secondGivesUp) {
             ASSERT_EQ(waitpid(secondCopy, &secondStatus, 0), secondCopy);
+        }
         QByteArray secondError;
         char buffer[512];
         for (ssize_t n; (n = read(told[0], buffer, sizeof buffer)) > 0;)
@@ -1084,8 +1085,9 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
                     secondSaved ? "saved" : ("failed: " + secondError).constData());
         EXPECT_TRUE(firstSaved) << "the first copy holds the folder";
         EXPECT_EQ(secondSaved, !row.secondGivesUp) << secondError.toStdString();
-        if (!secondSaved)
+        if (!secondSaved) {
             EXPECT_TRUE(secondError.contains("another copy of QOR")) << secondError.toStdString();
+        }
 
         // What each slot must hold: the last save reported as done into it.
         std::map<std::uint8_t, QByteArray> holds;

@@ -298,20 +298,23 @@ private:
         const bool democrat = Game.Clock.GetCandidateTurn() == 0;
         const QString opponent = democrat ? PartyRepublican : PartyDemocratic;
         const int own = democrat ? 0 : 1;
-        if (call != QLatin1String("ShowBusted"))
+        if (call != QLatin1String("ShowBusted")) {
             ASSERT_FALSE(Game.RandomEventShowing) << name << " left the event under way";
+        }
         if (call == QLatin1String("ShowSlanderArticle") || call == QLatin1String("ShowBusted")) {
             for (int i = 0; i < StateCount; ++i)
-                if (before.support[static_cast<std::size_t>(i)] == opponent)
+                if (before.support[static_cast<std::size_t>(i)] == opponent) {
                     ASSERT_EQ(after.support[static_cast<std::size_t>(i)], opponent) << name << " moved state " << i;
+                }
             ASSERT_GE(after.unpopularity[own], before.unpopularity[own]) << name;
         }
         if (call == QLatin1String("ShowBusted")) {
             ASSERT_EQ(after.unpopularity[own], clsCandidate::MaximumUnpopularity);
             ++m_busts;
         }
-        if (call == QLatin1String("ShowDiscreteOpportunity") && m_busts == before.busts)
+        if (call == QLatin1String("ShowDiscreteOpportunity") && m_busts == before.busts) {
             ASSERT_LE(after.unpopularity[own], before.unpopularity[own]) << "an offer raised unpopularity";
+        }
         if (call == QLatin1String("ShowNationalDebateOpportunity")) {
             for (int c = 0; c < 2; ++c) {
                 ASSERT_EQ(after.treasury[c], before.treasury[c] - NationalDebateCost) << name;

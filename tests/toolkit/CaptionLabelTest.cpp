@@ -132,8 +132,9 @@ TEST_P(CaptionLabelLook, DrawsPixelForPixelAsQLabel)
                                         label.setContentsMargins(c.Margins);
                                         label.setText(QString::fromUtf8(c.Text));
                                     }});
-    if (*c.Text != '\0')
+    if (*c.Text != '\0') {
         EXPECT_GT(InkedPixels(pictures.Plain[0]), 0) << "the case shows no text to compare";
+    }
     ExpectSamePictures(pictures);
 }
 

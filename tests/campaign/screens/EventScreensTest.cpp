@@ -174,9 +174,10 @@ TEST_F(EventScreens, EveryHeadlineFitsThePageAtItsPointSize)
         lines.beginLayout();
         for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
             line.setLineWidth(width);
-            if (line.textStart() > 0)
+            if (line.textStart() > 0) {
                 EXPECT_EQ(headline.text().at(line.textStart() - 1), QLatin1Char(' '))
                     << "a line begins at " << line.textStart();
+            }
         }
         lines.endLayout();
         EXPECT_TRUE(slander.rect().contains(headline.geometry()));

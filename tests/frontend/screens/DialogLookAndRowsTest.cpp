@@ -171,11 +171,13 @@ TEST_P(MessageBoxLook, TakesTheColoursAndFontOfItsWindowAndKeepsItsTextAndButton
     EXPECT_EQ(seen.Background, palette.color(QPalette::Window).rgb());
     // The window's own text colour, unless it is too dim to read a message in.
     const QRgb ownText = palette.color(QPalette::WindowText).rgb();
-    if (ContrastRatio(QColor(ownText), QColor(seen.Background)) >= MinimumMessageContrast)
+    if (ContrastRatio(QColor(ownText), QColor(seen.Background)) >= MinimumMessageContrast) {
         EXPECT_EQ(seen.Text, ownText);
+    }
     EXPECT_GE(ContrastRatio(QColor(seen.Text), QColor(seen.Background)), MinimumMessageContrast);
-    if (GetParam().OwnColours)
+    if (GetParam().OwnColours) {
         EXPECT_NE(seen.Background, QApplication::palette().color(QPalette::Window).rgb()) << "not the desktop's grey";
+    }
     EXPECT_EQ(seen.Family, window.font().family());
     EXPECT_TRUE(seen.Filled);
     EXPECT_EQ(seen.Message, QStringLiteral("Replace previously saved campaign?"));
