@@ -188,8 +188,11 @@ DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes)
 {
     int error = 0;
     const int fd = OpenRegularFile(path, error);
-    if (fd < 0)
-        return {error == ENOENT || error == ENOTDIR ? DataFileReadStatus::Missing : DataFileReadStatus::Unreadable, {}};
+    if (fd < 0) {
+        if (error == ENOENT || error == ENOTDIR)
+            return {DataFileReadStatus::Missing, {}, {}};
+        return {DataFileReadStatus::Unreadable, {}, UnreadableFile(path)};
+    }
     QByteArray bytes(std::max<qint64>(maximumBytes, 0), Qt::Uninitialized);
     qsizetype done = 0;
     bool failed = false;
@@ -204,7 +207,7 @@ DataFileRead ReadDataFile(const QString& path, qint64 maximumBytes)
     }
     ::close(fd);
     if (failed)
-        return {DataFileReadStatus::Unreadable, {}};
+        return {DataFileReadStatus::Unreadable, {}, UnreadableFile(path)};
     bytes.truncate(done);
-    return {DataFileReadStatus::Read, bytes};
+    return {DataFileReadStatus::Read, bytes, {}};
 }

@@ -89,6 +89,9 @@ enum class DataFileReadStatus {
 struct DataFileRead {
     DataFileReadStatus Status = DataFileReadStatus::Missing;
     QByteArray Bytes;
+    // Why an Unreadable file is, for a message: "<path> is a link, not a
+    // file", else "<path> cannot be read". Empty otherwise.
+    QString Error;
 };
 
 // Reads at most maximumBytes of a file. Only a regular file is read: a link,
@@ -127,17 +130,19 @@ struct DataFileSeams {
 // (the file's name, ".qor-writing-" and six letters or digits); only then are
 // they put in place, in the order given. Every old file but the last keeps a
 // second name meanwhile (".qor-kept-"), a hard link where this user may
-// remove it again, else a copy. Should one fail to go in place, those before
-// it get their old files back, so a reader never finds the new first file
-// with the old second one but for the instant between two renames. When
-// anything fails (a full disk, a file too large, a folder that cannot be
-// written, something other than a regular file in a file's place) the old
-// files stay and the result says why; an old file that cannot be put back
-// stays under its second name, which the result gives. A replaced file keeps
-// its mode. Every write first removes what a killed write of the game left:
-// its temporary files, and second names of files still in place (a second
-// name that is the last copy of an old file stays). No files: nothing is
-// written.
+// remove it again, else a copy written under a temporary name and named once
+// whole. Should one fail to go in place, those before it get their old files
+// back, so a reader never finds the new first file with the old second one
+// but for the instant between two renames. When anything fails (a full disk,
+// a file too large, a folder that cannot be written, something other than a
+// regular file in a file's place) the old files stay and the result says
+// why; an old file that cannot be put back stays for good under a name of
+// its own (the file's name, ".qor-old-" and six letters or digits), which the
+// result gives. A replaced file keeps its mode. Every write first removes
+// what a killed write of the game left: every regular file under one of its
+// temporary names, and an empty one at a name it gives for good (an old
+// file's or a backup's, taken ahead where the folder has no safer way to
+// name a file). No files: nothing is written.
 DataFileWriteResult WriteDataFiles(const DataFolderLock& lock, const std::vector<DataFileContents>& files,
                                    const DataFileSeams& seams = {});
 DataFileWriteResult WriteDataFile(const DataFolderLock& lock, const QString& path, const QByteArray& bytes);
@@ -147,11 +152,15 @@ DataFileWriteResult WriteDataFile(const DataFolderLock& lock, const QString& pat
 // a dangling link: the copy never goes through an existing name, so no
 // earlier copy is written over and nothing is written outside the folder.
 // It is a hard link where this user may remove it again, else a copy
-// written beside and then given its name.
+// written beside under a temporary name and given its name once whole: by a
+// rename that refuses to replace, a hard link, or where the folder has
+// neither, by replacing an empty file made at the free name. A copy cut
+// short never stays.
 DataFileWriteResult WriteDataFileBackup(const DataFolderLock& lock, const QString& path,
                                         const DataFileSeams& seams = {});
 
 // True for a name the game alone gives its temporary files in the data
 // folder ("QORDATA0.QOR.qor-writing-tghaKB", "QORDATA0.QOR.qor-kept-tghaKB"),
-// whole, and for no other name.
+// whole, and for no other name; not for the names of what it keeps for good
+// ("QORDATA0.QOR.qor-old-tghaKB").
 bool IsTemporaryDataFileName(const QString& fileName);

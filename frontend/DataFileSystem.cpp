@@ -24,6 +24,34 @@ QString NotARegularFile(const QString& path)
     return QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+// Whether a link, dangling or not, is at path itself.
+bool IsLink(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(NativePath(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+QString LinkNotAFile(const QString& path)
+{
+    return QStringLiteral("%1 is a link, not a file").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+QString UnreadableFile(const QString& path)
+{
+    return IsLink(path) ? LinkNotAFile(path) : QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path));
+}
+
+QString OpenRegularFileFailure(const QString& path, int error)
+{
+    if (IsLink(path))
+        return LinkNotAFile(path);
+    return error == NotARegularFileError ? NotARegularFile(path) : DataFileFailure(path, error);
+}
+
 int OpenRegularFile(const QString& path, int& error, struct stat* status)
 {
     // Opening first and looking at what was opened leaves no moment in which

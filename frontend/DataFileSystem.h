@@ -17,6 +17,9 @@ QByteArray NativePath(const QString& path);
 QString DataFileFailure(const QString& path, int error);
 // "<path> is not a regular file".
 QString NotARegularFile(const QString& path);
+// Why a file was not read, for a message: "<path> is a link, not a file"
+// when a link, dangling or not, is in its place, else "<path> cannot be read".
+QString UnreadableFile(const QString& path);
 
 // What OpenRegularFile sets error to when something other than a regular
 // file is at the path.
@@ -27,6 +30,10 @@ inline constexpr int NotARegularFileError = -1;
 // kept open. Returns its descriptor, or -1 with error set to errno or to
 // NotARegularFileError. When status is given it receives the file's status.
 int OpenRegularFile(const QString& path, int& error, struct stat* status = nullptr);
+// Why OpenRegularFile failed with error, for a message: a link says so,
+// something else that is not a regular file too, and any other failure
+// gives the system's text.
+QString OpenRegularFileFailure(const QString& path, int error);
 
 // Writes all of bytes to fd; false with errno on failure.
 bool WriteWhole(int fd, QByteArrayView bytes);

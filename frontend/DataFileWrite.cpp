@@ -10,21 +10,21 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The marks that make a name the game's own temporary one: a new file being
-// written beside its place, and an old file's second name while a write
-// runs. Nobody names a copy of his own like that.
+// The marks that make a name the game's own: a new file being written beside
+// its place, an old file's second name while a write runs, and an old file
+// that a failed write could not put back, which stays for the player. Nobody
+// names a copy of his own like that.
 const QString WritingMark = QStringLiteral(".qor-writing-");
 const QString KeptMark = QStringLiteral(".qor-kept-");
+const QString OldMark = QStringLiteral(".qor-old-");
 
 int SystemRename(const QString& from, const QString& to)
 {
@@ -108,6 +108,33 @@ template <typename Fill> DataFileWriteResult FinishBeside(int fd, const QString&
     return {DataFileFailure(target, error)};
 }
 
+// Gives the file at from the name to, which must be free: the call never
+// goes through an existing name or a link, dangling or not. A rename that
+// refuses to replace where the folder has one, else a hard link; where it has
+// neither (FAT through FUSE) the name is first taken by a new empty file,
+// which the whole file then replaces: under the lock no other write can come
+// between, and a kill leaves an empty file there, never a piece of the file.
+// Returns 0, EEXIST for a name already taken, or another errno.
+int GiveFreeName(const DataFileSeams& seams, const QString& from, const QString& to)
+{
+    int result = seams.RenameNoReplace(from, to);
+    if (result != EINVAL && result != ENOSYS && result != ENOTSUP)
+        return result;
+    result = seams.Link(from, to);
+    if (result == 0)
+        ::unlink(NativePath(from).constData());
+    if (result == 0 || result == EEXIST)
+        return result;
+    const int taken = ::open(NativePath(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (taken < 0)
+        return errno;
+    ::close(taken);
+    result = seams.Rename(from, to);
+    if (result != 0)
+        ::unlink(NativePath(to).constData());
+    return result;
+}
+
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -164,7 +191,7 @@ DataFileWriteResult CopyBeside(const QString& from, const QString& target, const
     struct stat status {};
     const int in = OpenRegularFile(from, error, &status);
     if (in < 0)
-        return {error == NotARegularFileError ? NotARegularFile(from) : DataFileFailure(from, error)};
+        return {OpenRegularFileFailure(from, error)};
     const int out = CreateBeside(target, mark, name);
     if (out < 0) {
         error = errno;
@@ -182,14 +209,25 @@ DataFileWriteResult CopyBeside(const QString& from, const QString& target, const
 // A second name for the file at target, to put it back by, so a later file
 // of the same commit that cannot go in place undoes this one: a hard link
 // where this user may remove it again, else (a folder without hard links, a
-// shared folder) a copy.
+// shared folder) a copy, written under a temporary name and named only once
+// whole, so a kill during the copy never leaves a piece under a kept name.
 DataFileWriteResult KeepBeside(const QString& target, const QString& folder, const DataFileSeams& seams, QString& name)
 {
     struct stat old {};
     if (StatusOf(target, old) && MayRemoveAgain(folder, old) &&
         MakeBeside(target, KeptMark, name, [&](const QString& path) { return seams.Link(target, path); }) == 0)
         return {};
-    return CopyBeside(target, target, KeptMark, name);
+    QString copy;
+    if (const DataFileWriteResult copied = CopyBeside(target, target, WritingMark, copy); !copied)
+        return copied;
+    if (const int named =
+            MakeBeside(target, KeptMark, name, [&](const QString& path) { return GiveFreeName(seams, copy, path); });
+        named != 0) {
+        ::unlink(NativePath(copy).constData());
+        name.clear();
+        return {DataFileFailure(target, named)};
+    }
+    return {};
 }
 
 void SyncFolder(const QString& folder)
@@ -201,55 +239,35 @@ void SyncFolder(const QString& folder)
     }
 }
 
-// Whether the regular files at a and b hold the same bytes: one file under
-// two names, or a copy not yet changed.
-bool SameContents(const QString& a, const QString& b)
+// The game's file names, the start of every name the game gives.
+const QString GameFileNames = QStringLiteral(R"((QORDATA[0-9]|STORECAMP|QORCHRT[A-F])\.QOR)");
+
+// True for a name the game gives for good and takes ahead with an empty file
+// where the folder can name a file in no other safe way: an old file that
+// could not be put back, and a damaged file's backup.
+bool IsLastingDataFileName(const QString& fileName)
 {
-    int error = 0;
-    struct stat statusA {
-    }, statusB{};
-    const int inA = OpenRegularFile(a, error, &statusA);
-    const int inB = inA < 0 ? -1 : OpenRegularFile(b, error, &statusB);
-    bool same = inB >= 0 && (SameFile(statusA, statusB) || statusA.st_size == statusB.st_size);
-    if (same && !SameFile(statusA, statusB)) {
-        std::array<char, 16 * 1024> bufferA{}, bufferB{};
-        for (;;) {
-            const ssize_t n = ::read(inA, bufferA.data(), bufferA.size());
-            if (n <= 0 || ::read(inB, bufferB.data(), std::size_t(n)) != n ||
-                std::memcmp(bufferA.data(), bufferB.data(), std::size_t(n)) != 0) {
-                same = n == 0;
-                break;
-            }
-        }
-    }
-    for (const int fd : {inA, inB})
-        if (fd >= 0)
-            ::close(fd);
-    return same;
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        GameFileNames + QStringLiteral(R"(\.(qor-old-[A-Za-z0-9]{6}|bak([2-9]|[1-9][0-9])?))")));
+    return pattern.match(fileName).hasMatch();
 }
 
-// The game's file a temporary name belongs to: the name up to its mark.
-QString OwnerOfTemporaryName(const QString& path, const QString& mark)
-{
-    return path.left(path.lastIndexOf(mark));
-}
-
-// Removes what a killed write of the game left behind: regular files of its
-// temporary names, never a link or anything else. A second name goes only
-// while the file in place holds the same bytes (the write was cut short
-// before replacing it); otherwise it is the last copy of an old file, which
-// stays.
+// Removes what a killed write of the game left behind, as only regular files:
+// every file under one of its temporary names, for a second name belongs to
+// the write that made it, and an empty file at a name it gives for good,
+// which a write killed before its file came there left. A link, a FIFO or
+// anything else under such a name stays, and so does every file the game
+// keeps for good.
 void RemoveLeftoverTemporaryFiles(const QString& folder)
 {
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString path = dir.filePath(name);
         struct stat status {};
-        if (!IsTemporaryDataFileName(name) || !StatusOf(path, status) || !S_ISREG(status.st_mode))
+        if (!StatusOf(path, status) || !S_ISREG(status.st_mode))
             continue;
-        if (name.contains(KeptMark) && !SameContents(path, OwnerOfTemporaryName(path, KeptMark)))
-            continue;
-        ::unlink(NativePath(path).constData());
+        if (IsTemporaryDataFileName(name) || (status.st_size == 0 && IsLastingDataFileName(name)))
+            ::unlink(NativePath(path).constData());
     }
 }
 
@@ -290,8 +308,8 @@ DataFileWriteResult NoFreeBackupName(const QString& path)
 
 bool IsTemporaryDataFileName(const QString& fileName)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"((QORDATA[0-9]|STORECAMP|QORCHRT[A-F])\.QOR\.qor-(writing|kept)-[A-Za-z0-9]{6})")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(GameFileNames + QStringLiteral(R"(\.qor-(writing|kept)-[A-Za-z0-9]{6})")));
     return pattern.match(fileName).hasMatch();
 }
 
@@ -361,10 +379,14 @@ DataFileWriteResult WriteDataFiles(const DataFolderLock& lock, const std::vector
             } else if (seams.Rename(pending[j].Kept, files[j].Path) == 0) {
                 pending[j].Kept.clear();
             } else {
-                // The last copy of the old file is kept, and the player told where.
-                failed.Error +=
-                    QStringLiteral("; the old %1 could not be put back and is kept as %2")
-                        .arg(QDir::toNativeSeparators(files[j].Path), QDir::toNativeSeparators(pending[j].Kept));
+                // The last copy of the old file stays, under a name that no
+                // later write removes, and the player is told where.
+                QString old;
+                if (MakeBeside(files[j].Path, OldMark, old,
+                               [&](const QString& name) { return GiveFreeName(seams, pending[j].Kept, name); }) != 0)
+                    old = pending[j].Kept;
+                failed.Error += QStringLiteral("; the old %1 could not be put back and is kept as %2")
+                                    .arg(QDir::toNativeSeparators(files[j].Path), QDir::toNativeSeparators(old));
                 pending[j].Kept.clear();
             }
         }
@@ -386,7 +408,7 @@ DataFileWriteResult WriteDataFileBackup(const DataFolderLock& lock, const QStrin
     struct stat status {};
     const int in = OpenRegularFile(path, error, &status);
     if (in < 0)
-        return {error == NotARegularFileError ? NotARegularFile(path) : DataFileFailure(path, error)};
+        return {OpenRegularFileFailure(path, error)};
     ::close(in);
     QString backup;
     // A hard link keeps every byte at once, however large the file; the
@@ -404,17 +426,8 @@ DataFileWriteResult WriteDataFileBackup(const DataFolderLock& lock, const QStrin
     QString written;
     if (const DataFileWriteResult copied = CopyBeside(path, path, WritingMark, written); !copied)
         return copied;
-    const int placed = PlaceAtFreeBackupName(path, backup, [&](const QString& name) {
-        int result = seams.RenameNoReplace(written, name);
-        if (result == EINVAL || result == ENOSYS || result == ENOTSUP) {
-            // A folder that cannot rename without replacing: a hard link
-            // refuses an existing name just the same.
-            result = seams.Link(written, name);
-            if (result == 0)
-                ::unlink(NativePath(written).constData());
-        }
-        return result;
-    });
+    const int placed =
+        PlaceAtFreeBackupName(path, backup, [&](const QString& name) { return GiveFreeName(seams, written, name); });
     if (placed != 0) {
         ::unlink(NativePath(written).constData());
         return placed == EEXIST ? NoFreeBackupName(path) : DataFileWriteResult{DataFileFailure(backup, placed)};

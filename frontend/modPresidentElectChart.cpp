@@ -12,9 +12,11 @@ namespace {
 // has grown by accident gains nothing.
 constexpr qint64 ChartFileReadLimit = 64 * 1024;
 
-QList<PresidentElectChartEntry> ReadChartEntries(const QString& path)
+QList<PresidentElectChartEntry> ReadChartEntries(const QString& path, QString* unreadable)
 {
     const DataFileRead file = ReadDataFile(path, ChartFileReadLimit);
+    if (unreadable)
+        *unreadable = file.Error;
     if (file.Status != DataFileReadStatus::Read)
         return {};
     return ParsePresidentElectChart(file.Bytes).Entries;
@@ -44,7 +46,7 @@ DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int t
     // A chart that is there but cannot be read is never written over: its
     // entries would be lost.
     if (file.Status == DataFileReadStatus::Unreadable)
-        return {QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path))};
+        return {file.Error};
     PresidentElectChartContents contents;
     if (file.Status == DataFileReadStatus::Read)
         contents = ParsePresidentElectChart(file.Bytes);
@@ -79,10 +81,10 @@ PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChar
     return rows;
 }
 
-PresidentElectChartRows DisplayPresidentElectChart(const QString& programFolder, int totalWeeks)
+PresidentElectChartRows DisplayPresidentElectChart(const QString& programFolder, int totalWeeks, QString* unreadable)
 {
     const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
     if (!chart)
         chart = &PresidentElectChartKinds.back();
-    return PresidentElectChartRowsOf(ReadChartEntries(PresidentElectChartPath(programFolder, *chart)));
+    return PresidentElectChartRowsOf(ReadChartEntries(PresidentElectChartPath(programFolder, *chart), unreadable));
 }

@@ -43,8 +43,10 @@ PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChar
 // The rows of the chart of a campaign length, read from its file. The screen
 // tests its options from Sample to Full-Length, so any length that is not one
 // of those five reads the Tournament chart. A missing, unreadable or damaged
-// file shows what could be read of it, if anything.
-PresidentElectChartRows DisplayPresidentElectChart(const QString& programFolder, int totalWeeks);
+// file shows what could be read of it, if anything; unreadable, when given,
+// receives why a file that is there could not be read, or nothing.
+PresidentElectChartRows DisplayPresidentElectChart(const QString& programFolder, int totalWeeks,
+                                                   QString* unreadable = nullptr);
 
 // The path of a chart file in the program's folder.
 QString PresidentElectChartPath(const QString& programFolder, const PresidentElectChartKind& chart);

@@ -76,7 +76,7 @@ DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, 
     const QString indexPath = SavedCampaignIndexPath(programFolder);
     const DataFileRead list = ReadDataFile(indexPath, SavedFileReadLimit);
     if (list.Status == DataFileReadStatus::Unreadable)
-        return {QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(indexPath))};
+        return {list.Error};
     const std::uint8_t previousSlot = game.LastSavedSlot;
     game.LastSavedSlot = slot;
     const QByteArray slotFile = WriteSavedCampaign(CaptureSavedCampaign(game, journal));

@@ -5,6 +5,7 @@
 #include "frontend/screens/frmQORTitle.h"
 #include "toolkit/ControlEvents.h"
 #include "toolkit/Controls.h"
+#include "toolkit/MessageBoxes.h"
 #include "toolkit/Toolkit.h"
 
 #include <QFrame>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -148,7 +151,11 @@ int frmPresidentElectCharts::SelectedCampaignLength() const
 void frmPresidentElectCharts::DisplayPresidentElectChart()
 {
     const PresidentElectChartRows rows =
-        ::DisplayPresidentElectChart(Tools().ProgramFolder(), SelectedCampaignLength());
+        ::DisplayPresidentElectChart(Tools().ProgramFolder(), SelectedCampaignLength(), &m_unreadable);
+    // Told from the event loop: the chart may be chosen before the window is
+    // shown, or by code that goes on after choosing it.
+    if (!m_unreadable.isEmpty())
+        QMetaObject::invokeMethod(this, &frmPresidentElectCharts::TellUnreadableChart, Qt::QueuedConnection);
     for (int j = 0; j < ShownChartEntries; ++j) {
         const PresidentElectChartRow& row = rows[static_cast<std::size_t>(j)];
         lblRanking[j]->setText(row.Ranking);
@@ -158,6 +165,17 @@ void frmPresidentElectCharts::DisplayPresidentElectChart()
         lblPopularVotes[j]->setText(row.PopularVotes);
         lblStatesCarried[j]->setText(row.StatesCarried);
     }
+}
+
+void frmPresidentElectCharts::TellUnreadableChart()
+{
+    // Another chart chosen meanwhile said nothing, or was told already.
+    if (m_unreadable.isEmpty() || IsUnloaded())
+        return;
+    ShowMessage(Tools().Answerer(), this,
+                QStringLiteral("This chart cannot be shown: QOR cannot read its file\n(%1)")
+                    .arg(std::exchange(m_unreadable, QString())),
+                QStringLiteral("President-Elect Chart"));
 }
 
 void frmPresidentElectCharts::Form_Load()

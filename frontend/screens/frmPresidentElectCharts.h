@@ -3,6 +3,7 @@
 #include "frontend/PresidentElectChartFile.h"
 #include "toolkit/Screen.h"
 
+#include <QString>
 #include <array>
 
 class QFrame;
@@ -55,12 +56,17 @@ protected:
 
 private:
     void LayOut();
-    // Fills the 15 rows from the file of the selected chart.
+    // Fills the 15 rows from the file of the selected chart. A file that is
+    // there but cannot be read is told once the screen is up.
     void DisplayPresidentElectChart();
+    // Tells why the chart shown could not be read, if it could not.
+    void TellUnreadableChart();
     // The length whose chart is read: the first selected option of Sample to
     // Full-Length, otherwise Tournament.
     int SelectedCampaignLength() const;
 
     // In the order of PresidentElectChartKinds.
     const std::array<QRadioButton*, PresidentElectChartKinds.size()> m_options;
+    // Why the chart shown could not be read, until the player is told.
+    QString m_unreadable;
 };

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -387,7 +390,7 @@ TEST_F(DataFolder, ARenameWhoseTemporaryFileIsGoneNamesIt)
 }
 
 // When the old first file cannot be put back after the second failed to go
-// in place, its last copy stays under its second name, the message says
+// in place, its last copy stays under a name of its own, the message says
 // where, and no later write removes it.
 TEST_F(DataFolder, AnOldFileThatCannotBePutBackStaysWhereTheMessageSays)
 {
@@ -403,7 +406,8 @@ TEST_F(DataFolder, AnOldFileThatCannotBePutBackStaysWhereTheMessageSays)
         const DataFileWriteResult written = WriteDataFiles(
             lock, {{Path("QORDATA3.QOR"), "the new save"}, {Path("STORECAMP.QOR"), "the new list"}}, seams);
         ASSERT_FALSE(written);
-        const QStringList kept = Files().filter(".qor-kept-");
+        EXPECT_EQ(Files().filter(".qor-kept-"), QStringList()) << "no second name, which the next write removes";
+        const QStringList kept = Files().filter(QRegularExpression(R"(^QORDATA3\.QOR\.qor-old-[A-Za-z0-9]{6}$)"));
         ASSERT_EQ(kept.size(), 1) << Files().join(' ').toStdString();
         EXPECT_EQ(ReadAll(Path(qPrintable(kept[0]))), "the old save");
         EXPECT_TRUE(written.Error.contains(
@@ -574,8 +578,14 @@ TEST_F(DataFolder, BackupsKeepTheWholeFileAndNeverGoThroughAnExistingName)
         struct stat status {};
         return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
     };
-    for (const bool links : {true, false}) {
-        SCOPED_TRACE(links ? "hard links" : "no hard links");
+    // As FAT through FUSE answers both calls that name a file without
+    // replacing another.
+    enum Folder { HardLinks, NoHardLinks, NeitherNamingCall };
+    for (const Folder folder : {HardLinks, NoHardLinks, NeitherNamingCall}) {
+        const bool links = folder == HardLinks;
+        SCOPED_TRACE(folder == HardLinks     ? "hard links"
+                     : folder == NoHardLinks ? "no hard links"
+                                             : "neither a link nor a rename that refuses to replace");
         for (const QString& name : Files())
             QFile::remove(Path(qPrintable(name)));
         QFile::remove(elsewhere);
@@ -586,6 +596,8 @@ TEST_F(DataFolder, BackupsKeepTheWholeFileAndNeverGoThroughAnExistingName)
         DataFileSeams seams;
         if (!links)
             seams.Link = [](const QString&, const QString&) { return EPERM; };
+        if (folder == NeitherNamingCall)
+            seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
         for (const QByteArray& bytes : {big, QByteArray("second")}) {
             // The game replaces a chart by a new file, never in place.
             QFile::remove(path);
@@ -607,10 +619,10 @@ TEST_F(DataFolder, BackupsKeepTheWholeFileAndNeverGoThroughAnExistingName)
     }
 }
 
-// A folder that has neither hard links nor a rename that refuses to replace:
-// a backup cannot be given a name safely, so it fails, says why and leaves
-// nothing behind.
-TEST_F(DataFolder, ABackupWhereNoNameCanBeTakenSafelyLeavesNothing)
+// A backup that cannot be given its name (no hard links, no rename that
+// refuses to replace, and the rename that replaces failing too) fails, says
+// why and leaves nothing behind.
+TEST_F(DataFolder, ABackupThatCannotBeNamedLeavesNothing)
 {
     ASSERT_TRUE(dir.isValid());
     const QString path = Path("QORCHRTE.QOR");
@@ -618,12 +630,115 @@ TEST_F(DataFolder, ABackupWhereNoNameCanBeTakenSafelyLeavesNothing)
     DataFileSeams seams;
     seams.Link = [](const QString&, const QString&) { return EPERM; };
     seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
+    seams.Rename = [](const QString&, const QString&) { return EIO; };
     const DataFolderLock lock(dir.path());
     const DataFileWriteResult kept = WriteDataFileBackup(lock, path, seams);
     EXPECT_FALSE(kept);
-    EXPECT_TRUE(kept.Error.contains(QString::fromLocal8Bit(std::strerror(EPERM)))) << kept.Error.toStdString();
+    EXPECT_TRUE(kept.Error.contains(QString::fromLocal8Bit(std::strerror(EIO)))) << kept.Error.toStdString();
     EXPECT_EQ(Files(), QStringList{"QORCHRTE.QOR"});
     EXPECT_EQ(ReadAll(path), "damaged");
+}
+
+// A backup copy that does not fit (a full disk; here a file-size limit) fails,
+// says why and leaves no piece of itself under any name.
+TEST_F(DataFolder, ABackupCopyCutShortByAFullDiskLeavesNothing)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Path("QORCHRTE.QOR");
+    const QByteArray damaged(4096, 'x');
+    for (const bool renameRefusesToReplace : {true, false}) {
+        SCOPED_TRACE(renameRefusesToReplace ? "no hard links" : "neither naming call");
+        WriteAll(path, damaged);
+        EXPECT_EXIT(
+            {
+                LimitFileSize(1024);
+                DataFileSeams seams;
+                seams.Link = [](const QString&, const QString&) { return EPERM; };
+                if (!renameRefusesToReplace)
+                    seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
+                const DataFolderLock lock(dir.path());
+                const DataFileWriteResult kept = WriteDataFileBackup(lock, path, seams);
+                std::fprintf(stderr, "error: [%s]\n", qPrintable(kept.Error));
+                _exit(kept ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(1), "error: \\[.+\\]");
+        EXPECT_EQ(Files(), QStringList{"QORCHRTE.QOR"});
+        EXPECT_EQ(ReadAll(path), damaged);
+    }
+}
+
+// A backup killed as it takes its name ahead (a folder with neither naming
+// call) leaves an empty file there and its whole copy under a temporary name;
+// the next write removes both, and nothing that holds bytes.
+TEST_F(DataFolder, AnEmptyBackupLeftByAKilledBackupGoesAtTheNextWrite)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Path("QORCHRTE.QOR");
+    WriteAll(path, "damaged");
+    WriteAll(path + ".bak", "an earlier copy");
+    EXPECT_EXIT(
+        {
+            DataFileSeams seams;
+            seams.Link = [](const QString&, const QString&) { return EPERM; };
+            seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
+            seams.Rename = [](const QString&, const QString&) -> int {
+                ::raise(SIGKILL);
+                return EIO;
+            };
+            const DataFolderLock lock(dir.path());
+            (void)WriteDataFileBackup(lock, path, seams);
+            _exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(Files().size(), 4) << Files().join(' ').toStdString();
+    EXPECT_EQ(ReadAll(path + ".bak2"), "") << "only an empty file at the backup's name";
+    EXPECT_EQ(Files().filter(".qor-writing-").size(), 1);
+    ASSERT_TRUE(Write(Path("QORCHRTA.QOR"), "0\r\n"));
+    EXPECT_EQ(Files(), (QStringList{"QORCHRTA.QOR", "QORCHRTE.QOR", "QORCHRTE.QOR.bak"}));
+    EXPECT_EQ(ReadAll(path + ".bak"), "an earlier copy");
+}
+
+// Where no hard link can be made the old file's second name is a copy, which
+// is written under a temporary name and named only once whole: a write killed
+// before then leaves no piece under a kept name, and the next write leaves
+// nothing of it.
+TEST_F(DataFolder, AKeptCopyTakesItsNameOnlyOnceWhole)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray old(64 * 1024, 's');
+    WriteAll(Path("QORDATA3.QOR"), old);
+    WriteAll(Path("STORECAMP.QOR"), "the old list");
+    for (const bool renameRefusesToReplace : {true, false}) {
+        SCOPED_TRACE(renameRefusesToReplace ? "no hard links" : "neither naming call");
+        EXPECT_EXIT(
+            {
+                DataFileSeams seams;
+                seams.Link = [](const QString&, const QString&) { return EPERM; };
+                // Killed at the first call that names a file.
+                const auto killed = [](const QString&, const QString&) -> int {
+                    ::raise(SIGKILL);
+                    return EIO;
+                };
+                seams.Rename = killed;
+                seams.RenameNoReplace = renameRefusesToReplace ? DataFileSeams::Call(killed)
+                                                               : [](const QString&, const QString&) { return EINVAL; };
+                const DataFolderLock lock(dir.path());
+                (void)WriteDataFiles(lock, {{Path("QORDATA3.QOR"), "new"}, {Path("STORECAMP.QOR"), "new"}}, seams);
+                _exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        for (const QString& kept : Files().filter(".qor-kept-"))
+            EXPECT_TRUE(ReadAll(Path(qPrintable(kept))).isEmpty())
+                << "at most the name taken ahead: " << kept.toStdString();
+        const QStringList writing = Files().filter(".qor-writing-");
+        EXPECT_TRUE(std::any_of(writing.begin(), writing.end(), [&](const QString& name) {
+            return ReadAll(Path(qPrintable(name))) == old;
+        })) << "the copy, whole, under a temporary name";
+        ASSERT_TRUE(Write(Path("QORCHRTA.QOR"), "0\r\n"));
+        EXPECT_EQ(Files(), (QStringList{"QORCHRTA.QOR", "QORDATA3.QOR", "STORECAMP.QOR"}));
+        EXPECT_EQ(ReadAll(Path("QORDATA3.QOR")), old);
+        QFile::remove(Path("QORCHRTA.QOR"));
+    }
 }
 
 // Something other than a regular file in the file's place is refused without

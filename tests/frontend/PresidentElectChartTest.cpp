@@ -319,6 +319,32 @@ TEST_F(ChartFolder, AChartThatCannotBeReadIsNeverWrittenOver)
     }
 }
 
+// A link in a chart's place, dangling or not, is never read through: the
+// chart shows empty and says why, and a winner is refused with the same
+// words, the link left as it was.
+TEST_F(ChartFolder, ALinkedChartSaysItIsALink)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString chart = Path("QORCHRTE.QOR");
+    const QByteArray sound = WritePresidentElectChart(SeventeenWinners());
+    WriteAll(Path("elsewhere"), sound);
+    const QString why = QDir::toNativeSeparators(chart) + " is a link, not a file";
+    for (const char* target : {"elsewhere", "nowhere"}) {
+        SCOPED_TRACE(target);
+        QFile::remove(chart);
+        ASSERT_TRUE(QFile::link(Path(target), chart));
+        QString unreadable;
+        EXPECT_EQ(DisplayPresidentElectChart(dir.path(), 72, &unreadable)[0], PresidentElectChartRow{});
+        EXPECT_EQ(unreadable, why);
+        EXPECT_EQ(AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1).Error, why);
+        EXPECT_EQ(QFileInfo(chart).symLinkTarget(), Path(target));
+    }
+    EXPECT_EQ(ReadAll(Path("elsewhere")), sound);
+    QString unreadable = "stale";
+    EXPECT_EQ(DisplayPresidentElectChart(dir.path(), 4, &unreadable)[0], PresidentElectChartRow{});
+    EXPECT_EQ(unreadable, QString()) << "a missing chart is no failure";
+}
+
 // A winner added on a full disk (a file-size limit stands in for it) leaves the
 // chart as it was, sound or damaged.
 TEST_F(ChartFolder, AFullDiskLeavesTheChartAsItWas)

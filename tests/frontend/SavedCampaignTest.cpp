@@ -676,38 +676,20 @@ enum class KillStage {
     BetweenSaves,         // both files of one save, nothing else
 };
 
-// The temporary files of the game in the folder that its next write must
-// remove: new files being written, and second names (hard links here) of
-// files still in place. A second name that holds the last copy of an old
-// save is not one.
+// The temporary files of the game in the folder, all of which its next write
+// must remove: new files being written, and old files' second names.
 bool HasLeftovers(const QString& folder)
 {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    const auto inode = [&](const QString& name) {
-        struct stat status {};
-        return ::lstat(QFile::encodeName(dir.filePath(name)).constData(), &status) == 0 ? status.st_ino : ino_t{0};
-    };
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) {
-        if (!IsTemporaryDataFileName(n))
-            return false;
-        const qsizetype kept = n.indexOf(QStringLiteral(".qor-kept-"));
-        return kept < 0 || inode(n) == inode(n.left(kept));
-    });
-}
-
-// Second names that hold the last copy of an old save: a kill in the instant
-// between a save's two renames leaves one.
-QStringList OldSavesKept(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".qor-kept-"));
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.begin(), names.end(), IsTemporaryDataFileName);
 }
 
 // Children save into slot 0 of their folders again and again, a week further
 // each time, and are killed at random moments: 160 kills in 4 folders at
 // once. After every kill the slot file reads whole and the row the dialogs
 // show agrees with it; the next save, the next child's first, leaves no
-// temporary file behind.
+// temporary file behind, and the last leaves nothing but the slot file and
+// the list: no second name of an old save, no piece of a copy.
 TEST(SaveKilledAtRandom, TheRowAlwaysFollowsAWholeSlotFileAndNoTemporaryFileOutlivesTheNextSave)
 {
     constexpr int Folders = 4;
@@ -788,23 +770,17 @@ TEST(SaveKilledAtRandom, TheRowAlwaysFollowsAWholeSlotFileAndNoTemporaryFileOutl
                                               : KillStage::BetweenSaves];
         }
     }
-    int oldSavesKept = 0;
     for (const QTemporaryDir& dir : dirs) {
         ASSERT_TRUE(save(dir.path(), 4));
-        EXPECT_FALSE(HasLeftovers(dir.path()));
-        for (const QString& kept : OldSavesKept(dir.path())) {
-            EXPECT_TRUE(ParseSavedCampaign(ReadAll(QDir(dir.path()).filePath(kept))).has_value())
-                << "an old save kept whole: " << kept.toStdString();
-            ++oldSavesKept;
-        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"QORDATA0.QOR", "STORECAMP.QOR"}));
     }
     const QString counts = QStringLiteral("%1 kills: %2 writing the new files, %3 between the two renames, %4 between "
-                                          "saves; %5 old saves kept under a second name")
+                                          "saves")
                                .arg(Folders * Rounds)
                                .arg(stages[KillStage::WritingTheNewFiles])
                                .arg(stages[KillStage::BetweenTheTwoRenames])
-                               .arg(stages[KillStage::BetweenSaves])
-                               .arg(oldSavesKept);
+                               .arg(stages[KillStage::BetweenSaves]);
     RecordProperty("stages", counts.toStdString());
     std::printf("%s\n", qPrintable(counts));
 }
@@ -938,6 +914,87 @@ TEST_F(SaveFolder, ThePlayersOwnFilesStayAndOnlyKilledWritesLeftoversGo)
     QStringList expected = players + QStringList{"QORCHRTA.QOR", "QORDATA3.QOR", "QORDATA5.QOR", "STORECAMP.QOR"};
     expected.sort();
     EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+}
+
+// What the next write removes, by name and kind: every regular file under a
+// temporary name of the game, whatever it holds, for it belongs to the write
+// that made it; an empty file at a name the game gives for good, which a
+// killed write took ahead. What the game keeps for good, and anything but a
+// regular file, stays.
+TEST_F(SaveFolder, TheNextWriteRemovesEveryLeftoverOfAKilledWriteAndNothingElse)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QString slotFile = SavedCampaignPath(dir.path(), 3);
+    const QByteArray inPlace = "the save in place, as a killed save left it";
+    WriteAll(slotFile, inPlace);
+    WriteAll(folder.filePath("mine"), "the player's");
+    enum Kind { Regular, Link, Fifo };
+    const struct {
+        const char* name;
+        Kind kind;
+        QByteArray bytes; // a regular file's
+        bool stays;
+    } rows[] = {
+        {"QORCHRTF.QOR.qor-writing-Ab12Cd", Regular, "a chart being written", false},
+        {"QORDATA3.QOR.qor-kept-Ab12Cd", Regular, inPlace.left(9), false},   // only the start of the file
+        {"QORDATA3.QOR.qor-kept-Cd34Ef", Regular, "an earlier save", false}, // an old save gone by
+        {"QORDATA3.QOR.qor-kept-Gh56Ij", Regular, "", false},
+        {"QORDATA4.QOR.qor-writing-Ab12Cd", Link, {}, true},
+        {"QORDATA5.QOR.qor-kept-Ab12Cd", Fifo, {}, true},
+        {"QORDATA3.QOR.qor-old-Ab12Cd", Regular, "an old save that could not be put back", true},
+        {"QORDATA3.QOR.qor-old-Cd34Ef", Regular, "", false},
+        {"QORCHRTE.QOR.bak", Regular, "", false},
+        {"QORCHRTE.QOR.bak2", Regular, "a damaged chart", true},
+        {"QORCHRTE.QOR.bak3", Link, {}, true},
+        {"QORCHRTE.QOR.bak100", Regular, "", true}, // never a name of the game's
+        {"QORDATA3.QOR.qor-old-Ab12Cd.mine", Regular, "", true},
+    };
+    for (const auto& row : rows) {
+        const QString path = folder.filePath(QLatin1String(row.name));
+        if (row.kind == Regular)
+            WriteAll(path, row.bytes);
+        else if (row.kind == Link)
+            ASSERT_TRUE(QFile::link(folder.filePath("mine"), path));
+        else
+            MakeFifo(path);
+    }
+    SetUpMondayCampaign(t.Game);
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 1, index));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = folder.filePath(QLatin1String(row.name));
+        EXPECT_EQ(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), row.stays);
+        if (row.stays && row.kind == Regular) {
+            EXPECT_EQ(ReadAll(path), row.bytes);
+        }
+    }
+    EXPECT_EQ(ReadAll(slotFile), inPlace);
+    EXPECT_EQ(ReadAll(folder.filePath("mine")), "the player's") << "nothing written through a link";
+    EXPECT_TRUE(IsFifo(folder.filePath("QORDATA5.QOR.qor-kept-Ab12Cd")));
+}
+
+// A link in place of the slot list, dangling or not, is never read through;
+// a save says so plainly and changes nothing.
+TEST_F(SaveFolder, ALinkInPlaceOfTheSlotListFailsTheSaveAndSaysSo)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString list = SavedCampaignIndexPath(dir.path());
+    const QString target = QDir(dir.path()).filePath("elsewhere");
+    WriteAll(target, WriteSavedCampaignIndex({}));
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "a dangling link" : "a link to a list");
+        QFile::remove(list);
+        ASSERT_TRUE(QFile::link(dangling ? target + ".nowhere" : target, list));
+        SetUpMondayCampaign(t.Game);
+        SavedCampaignIndex index;
+        const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 1, index);
+        EXPECT_EQ(saved.Error, QDir::toNativeSeparators(list) + " is a link, not a file");
+        EXPECT_TRUE(QFileInfo(list).isSymLink());
+        EXPECT_FALSE(QFile::exists(SavedCampaignPath(dir.path(), 1)));
+    }
+    EXPECT_EQ(ReadAll(target), WriteSavedCampaignIndex({}));
 }
 
 // In a shared folder with the sticky bit (mode 1777), a slot file of another

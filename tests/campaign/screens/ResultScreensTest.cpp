@@ -98,10 +98,13 @@ TEST_F(ResultScreens, AWinThatCannotBeWrittenIsToldAfterTheScreenAndTheGameGoesO
     EXPECT_TRUE(S.T.Answerer.Asked.empty()) << "nothing said while the winner is announced";
 
     S.T.Answerer.Expect(MessageAnswer::Ok);
+    // The chart screen then says that it cannot read the chart either.
+    S.T.Answerer.Expect(MessageAnswer::Ok);
     QTest::mouseClick(screen.cmdOk, Qt::LeftButton);
     Settle();
 
-    ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 2U);
+    EXPECT_TRUE(S.T.Answerer.Asked[1].Text.startsWith(QStringLiteral("This chart cannot be shown")));
     EXPECT_EQ(S.T.Answerer.Asked[0].Title, QStringLiteral("President-Elect Chart"));
     EXPECT_TRUE(S.T.Answerer.Asked[0].Text.contains(S.T.Folder.path())) << S.T.Answerer.Asked[0].Text.toStdString();
     // Why, as a failed save says it.

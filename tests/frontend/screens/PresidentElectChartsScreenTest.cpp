@@ -156,6 +156,47 @@ TEST_F(ChartScreen, ADamagedChartShowsWhatCanBeRead)
     EXPECT_EQ(charts.lblCandidatesName[1]->text(), QString());
 }
 
+// A chart that is there but cannot be read shows empty, and the player is
+// told why once the screen is up, each time that chart is chosen; a chart
+// chosen away from before the screen is up says nothing.
+TEST_F(ChartScreen, AChartThatCannotBeReadIsToldWhenShown)
+{
+    const QDir folder(S.T.Folder.path());
+    WriteChart("QORCHRTA.QOR", {Winner(QStringLiteral("Readable"))});
+    ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath("QORCHRTE.QOR")));
+    ASSERT_TRUE(folder.mkdir("QORCHRTB.QOR"));
+    const auto told = [&](const char* file, const char* why) {
+        return QStringLiteral("This chart cannot be shown: QOR cannot read its file\n(%1 %2)")
+            .arg(QDir::toNativeSeparators(folder.filePath(QLatin1String(file))), QLatin1String(why));
+    };
+
+    S.T.Answerer.Expect(MessageAnswer::Ok);
+    frmPresidentElectCharts& charts = Open();
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+    EXPECT_EQ(S.T.Answerer.Asked[0].Title, QStringLiteral("President-Elect Chart"));
+    EXPECT_EQ(S.T.Answerer.Asked[0].Text, told("QORCHRTE.QOR", "is a link, not a file"));
+    EXPECT_EQ(charts.lblCandidatesName[0]->text(), QString());
+
+    QTest::mouseClick(charts.optSampleCampaigns, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(S.T.Answerer.Asked.size(), 1U) << "a readable chart says nothing";
+    EXPECT_EQ(charts.lblCandidatesName[0]->text(), QStringLiteral("Readable"));
+
+    S.T.Answerer.Expect(MessageAnswer::Ok);
+    QTest::mouseClick(charts.optTestCampaigns, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 2U);
+    EXPECT_EQ(S.T.Answerer.Asked[1].Text, told("QORCHRTB.QOR", "cannot be read"));
+    charts.close();
+    Settle();
+
+    // As the election screens open it: shown, then the chart of the length.
+    Screens().Show<frmPresidentElectCharts>();
+    Screens().Load<frmPresidentElectCharts>().optSampleCampaigns->setChecked(true);
+    Settle();
+    EXPECT_EQ(S.T.Answerer.Asked.size(), 2U) << "nothing said of a chart no longer shown";
+}
+
 // Its button, its close box, Escape and Enter close it; "&Ok" shares its
 // access key with "T&ournament Campaigns", so the keys are the sure way.
 struct ClosingWay {
