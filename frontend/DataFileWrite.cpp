@@ -1,7 +1,5 @@
-// The write side of the data files: whole files, synced and renamed into
-// place, so a file on disk is always an old one or a new one, never half.
+#include "frontend/DataFileWrite.h"
 
-#include "frontend/DataFileFormat.h"
 #include "frontend/DataFileSystem.h"
 
 #include <QDir>

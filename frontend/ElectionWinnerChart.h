@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/ElectionCount.h"
-#include "frontend/DataFileFormat.h"
+#include "frontend/DataFileWrite.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DataFileFormat.h"
+#include "frontend/DataFileWrite.h"
 #include "frontend/PresidentElectChartFile.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DataFileFormat.h"
+#include "frontend/DataFileWrite.h"
 #include "frontend/SavedCampaignFile.h"
 #include "frontend/SavedCampaignIndex.h"
 

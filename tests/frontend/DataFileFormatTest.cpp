@@ -1,4 +1,5 @@
 #include "frontend/DataFileFormat.h"
+#include "frontend/DataFileWrite.h"
 #include "model/DataFileText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileHelpers.h"

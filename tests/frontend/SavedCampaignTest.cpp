@@ -2,6 +2,7 @@
 #include "campaign/CampaignScreenEvents.h"
 #include "campaign/DayActions.h"
 #include "campaign/RandomSource.h"
+#include "frontend/DataFileWrite.h"
 #include "frontend/modPresidentElectChart.h"
 #include "frontend/modSavedCampaign.h"
 #include "tests/support/CampaignScreenEmulation.h"
