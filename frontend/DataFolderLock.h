@@ -12,8 +12,9 @@
 //
 // The lock is the folder's own flock(2): nothing is created in the folder,
 // and a copy of the game that is killed lets go of it with its process. A
-// folder that is missing is made first, as at start-up, so a folder removed
-// while the game runs is there again for the write.
+// folder that is missing is made first, as at start-up and for this user
+// alone, so a folder removed while the game runs is there again for the
+// write.
 //
 // One process takes it once per write: a second lock of the same folder in
 // the same process would wait on the first and then fail.

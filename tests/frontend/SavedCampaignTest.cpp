@@ -837,15 +837,24 @@ TEST(SavedCampaignFile, ASlotHoldsAFileWhenAnythingIsAtItsPath)
 
 // A folder removed while the game runs is made again by the next save, as at
 // start-up.
-TEST_F(SaveFolder, AFolderRemovedWhileTheGameRunsIsMadeAgainBySaving)
+TEST_F(SaveFolder, AFolderRemovedWhileTheGameRunsIsMadeAgainBySavingForTheUserAlone)
 {
     ASSERT_TRUE(dir.isValid());
     SetUpMondayCampaign(t.Game);
-    const QString folder = QDir(dir.path()).filePath(QStringLiteral("removed/QOR"));
-    SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(folder, t.Game, {}, 1, index));
-    EXPECT_TRUE(ReadSavedCampaign(folder, 1).has_value());
-    EXPECT_EQ(ReadSavedCampaignIndex(folder), index);
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        const QString parent = QDir(dir.path()).filePath(QStringLiteral("removed%1").arg(mask));
+        const QString folder = QDir(parent).filePath(QStringLiteral("QOR"));
+        SavedCampaignIndex index;
+        {
+            const UmaskScope scope(mask);
+            ASSERT_TRUE(SaveCampaign(folder, t.Game, {}, 1, index));
+        }
+        EXPECT_TRUE(ReadSavedCampaign(folder, 1).has_value());
+        EXPECT_EQ(ReadSavedCampaignIndex(folder), index);
+        EXPECT_EQ(ModeOf(folder), 0700);
+        EXPECT_EQ(ModeOf(parent), 0700);
+    }
 }
 
 // A folder that has neither hard links nor a rename that refuses to replace
