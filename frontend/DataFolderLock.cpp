@@ -34,7 +34,8 @@ DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds 
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    m_error = QStringLiteral("another copy of QOR is writing into this folder; try again once it is done");
+    m_busy = true;
+    m_error = QStringLiteral("another copy of QOR was writing into this folder");
     ::close(m_fd);
     m_fd = -1;
 }

@@ -33,11 +33,16 @@ public:
     explicit operator bool() const { return m_error.isEmpty(); }
     // Why the folder could not be had; empty while it is held.
     const QString& Error() const { return m_error; }
+    // True when the folder could not be had only because another copy of
+    // the game was writing into it all the while: the same write may work
+    // a moment later.
+    bool Busy() const { return m_busy; }
     // The folder, as an absolute path.
     const QString& Folder() const { return m_folder; }
 
 private:
     QString m_folder;
     QString m_error;
+    bool m_busy = false;
     int m_fd = -1;
 };
