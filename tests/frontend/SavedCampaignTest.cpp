@@ -982,7 +982,7 @@ TEST_F(SaveFolder, AFailedSaveInASharedFolderLeavesNothingBehind)
             SavedCampaignIndex index;
             const SaveCampaignResult saved =
                 SaveCampaign(dir.path(), t.Game, {}, 2, LookAtSavedSlot(dir.path(), 2), index);
-            const DataFileWriteResult entered = AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
+            const ChartEntryResult entered = AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
             std::fprintf(stderr, "save: [%s] chart: [%s]\n", qPrintable(saved.Error), qPrintable(entered.Error));
             _exit(!saved && !entered ? 0 : 1);
         },
@@ -1076,7 +1076,7 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
             const QByteArray error = saved.Error.toUtf8();
             if (write(told[1], error.constData(), std::size_t(error.size())) != error.size())
                 _exit(3);
-            _exit(saved ? 0 : 1);
+            _exit(int(saved.Outcome));
         }
         close(told[1]);
         ASSERT_EQ(read(started[0], &c, 1), 1);
@@ -1108,7 +1108,7 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
         EXPECT_TRUE(firstSaved) << "the first copy holds the folder";
         EXPECT_EQ(secondSaved, !row.secondGivesUp) << secondError.toStdString();
         if (!secondSaved) {
-            EXPECT_TRUE(secondError.contains("another copy of QOR")) << secondError.toStdString();
+            EXPECT_EQ(WEXITSTATUS(secondStatus), int(SaveOutcome::FolderBusy)) << secondError.toStdString();
         }
 
         // What each slot must hold: the last save reported as done into it.

@@ -6,6 +6,7 @@
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmSaveCampaign.h"
 #include "tests/support/FileHelpers.h"
+#include "tests/support/FolderLockHolder.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/TestGame.h"
@@ -679,6 +680,43 @@ TEST_F(SavedCampaignScreens, ASaveIntoAReadOnlyFolderSaysSoAndChangesNothing)
         EXPECT_EQ(Snapshot(), before);
         EXPECT_TRUE(Campaign().isVisible()) << "the game goes on";
     }
+}
+
+// Another copy of the game writes into the folder for longer than a save
+// waits: the save says so plainly, as no fault of the folder, and writes
+// nothing; once the other copy is done, the same save goes in.
+TEST_F(SavedCampaignScreens, ASaveWhileAnotherCopyWritesSaysSoAndWritesNothing)
+{
+    StartCampaign(QStringLiteral("Jones"), QStringLiteral("Smith"), 18);
+    PlaySomeDays(3, 4);
+    const GameSnapshot before = Snapshot();
+    const auto saveIntoSlot4 = [this] {
+        Steps.When("frmGameOptions", [](QWidget& w) { Click(w, "cmdSaveCampaign"); });
+        Steps.When("frmSaveCampaign", [](QWidget& w) {
+            Select(w, 4);
+            Click(w, "cmdSave");
+        });
+        OpenGameOptions();
+    };
+    {
+        FolderLockHolder other(ProgramFolder(), std::chrono::seconds(30));
+        ASSERT_TRUE(other.Holds());
+        S.T.Answerer.Expect(MessageAnswer::Ok);
+        saveIntoSlot4();
+    }
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+    const MessageBoxRequest& told = S.T.Answerer.Asked.back();
+    EXPECT_EQ(told.Title, QStringLiteral("Save"));
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("another copy of QOR was writing"))) << told.Text.toStdString();
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("Nothing was written"))) << told.Text.toStdString();
+    EXPECT_FALSE(told.Text.contains(QStringLiteral("cannot write"))) << "not a fault of the folder";
+    S.T.Answerer.Asked.clear();
+    EXPECT_TRUE(FilesIn(ProgramFolder()).isEmpty());
+    EXPECT_EQ(Snapshot(), before);
+
+    saveIntoSlot4();
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+    EXPECT_TRUE(ReadSavedCampaign(ProgramFolder(), 4).has_value());
 }
 
 // A slot file damaged or missing: the load says so and leaves the game, its
