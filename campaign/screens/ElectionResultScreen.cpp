@@ -125,7 +125,7 @@ void ElectionResultScreen::Form_Unload(bool& /*Cancel*/)
         enterAgain();
     while (m_record.FolderBusy &&
            AskYesNo(Tools().Answerer(), this,
-                    QStringLiteral("This win is not in the President-Elect chart yet: another copy of QOR is "
+                    QStringLiteral("This win is not in the President-Elect chart yet:\nanother copy of QOR is "
                                    "writing into the folder\n%1\nTry again?")
                         .arg(QDir::toNativeSeparators(Tools().ProgramFolder())),
                     QStringLiteral("President-Elect Chart"), MessageAnswer::Yes))

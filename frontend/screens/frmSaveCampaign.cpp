@@ -55,7 +55,7 @@ void frmSaveCampaign::cmdSave_Click()
         // counts on a save that is not there.
         if (saved.Outcome == SaveOutcome::FolderBusy)
             ShowMessage(Tools().Answerer(), this,
-                        QStringLiteral("The campaign was not saved: another copy of QOR was writing into the "
+                        QStringLiteral("The campaign was not saved:\nanother copy of QOR was writing into the "
                                        "folder\n%1\nNothing was written. Save again once it is done.")
                             .arg(QDir::toNativeSeparators(folder)),
                         QStringLiteral("Save"));
