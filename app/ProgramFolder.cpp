@@ -1,5 +1,7 @@
 #include "app/ProgramFolder.h"
 
+#include "frontend/PrivateFolder.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,7 +12,7 @@ QString ChooseProgramFolder(const QString& commandLineFolder, const QString& env
                      : !environmentFolder.isEmpty() ? environmentFolder
                                                     : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     folder = QDir(folder).absolutePath();
-    QDir().mkpath(folder);
+    MakePrivateFolder(folder);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/DataFolderLock.h"
 
 #include "frontend/DataFileSystem.h"
+#include "frontend/PrivateFolder.h"
 
 #include <QDir>
 
@@ -13,7 +14,7 @@
 DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds patience)
     : m_folder(QDir::cleanPath(QDir(folder).absolutePath()))
 {
-    QDir().mkpath(m_folder);
+    MakePrivateFolder(m_folder);
     m_fd = ::open(NativePath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0) {
         m_error = DataFileFailure(m_folder, errno);
@@ -33,7 +34,8 @@ DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds 
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    m_error = QStringLiteral("another copy of QOR is writing into this folder; try again once it is done");
+    m_busy = true;
+    m_error = QStringLiteral("another copy of QOR was writing into this folder");
     ::close(m_fd);
     m_fd = -1;
 }

@@ -12,8 +12,9 @@
 //
 // The lock is the folder's own flock(2): nothing is created in the folder,
 // and a copy of the game that is killed lets go of it with its process. A
-// folder that is missing is made first, as at start-up, so a folder removed
-// while the game runs is there again for the write.
+// folder that is missing is made first, as at start-up and for this user
+// alone, so a folder removed while the game runs is there again for the
+// write.
 //
 // One process takes it once per write: a second lock of the same folder in
 // the same process would wait on the first and then fail.
@@ -32,11 +33,16 @@ public:
     explicit operator bool() const { return m_error.isEmpty(); }
     // Why the folder could not be had; empty while it is held.
     const QString& Error() const { return m_error; }
+    // True when the folder could not be had only because another copy of
+    // the game was writing into it all the while: the same write may work
+    // a moment later.
+    bool Busy() const { return m_busy; }
     // The folder, as an absolute path.
     const QString& Folder() const { return m_folder; }
 
 private:
     QString m_folder;
     QString m_error;
+    bool m_busy = false;
     int m_fd = -1;
 };

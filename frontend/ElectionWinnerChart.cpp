@@ -3,7 +3,7 @@
 #include "campaign/GameState.h"
 #include "frontend/modPresidentElectChart.h"
 
-DataFileWriteResult AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner)
+ChartEntryResult AddElectionWinnerToChart(const GameState& game, const QString& programFolder, ElectionResult winner)
 {
     const bool democrat = winner == ElectionResult::DemocraticCandidateWins;
     if (!democrat && winner != ElectionResult::RepublicanCandidateWins)

@@ -29,9 +29,9 @@ QString PresidentElectChartPath(const QString& programFolder, const PresidentEle
     return QDir(programFolder).filePath(QString::fromLatin1(chart.FileName));
 }
 
-DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
-                                             const QString& Party, std::int16_t ElectoralVotes,
-                                             std::int32_t PopularVotes, std::uint8_t StatesCarried)
+ChartEntryResult AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+                                          const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
+                                          std::uint8_t StatesCarried)
 {
     const PresidentElectChartKind* chart = PresidentElectChartOfLength(totalWeeks);
     if (!chart)
@@ -40,7 +40,7 @@ DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int t
     // another copy of the game makes meanwhile is not lost.
     const DataFolderLock lock(programFolder);
     if (!lock)
-        return {lock.Error()};
+        return {lock.Error(), lock.Busy()};
     const QString path = PresidentElectChartPath(programFolder, *chart);
     const DataFileRead file = ReadDataFile(path, ChartFileReadLimit);
     // A chart that is there but cannot be read is never written over: its
@@ -58,9 +58,9 @@ DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int t
     // as it is.
     if (!contents.Sound && !file.Bytes.isEmpty())
         if (const DataFileWriteResult kept = WriteDataFileBackup(lock, path); !kept)
-            return kept;
+            return {kept.Error};
     // A failed write keeps the old file; the caller tells the player.
-    return WriteDataFile(lock, path, WritePresidentElectChart(contents.Entries));
+    return {WriteDataFile(lock, path, WritePresidentElectChart(contents.Entries)).Error};
 }
 
 PresidentElectChartRows PresidentElectChartRowsOf(const QList<PresidentElectChartEntry>& entries)

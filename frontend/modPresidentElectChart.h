@@ -9,6 +9,17 @@
 
 // The chart files lie in the program's folder, which the caller passes in.
 
+// How an entry went: Error says why the winner is not in the chart, and is
+// empty when he is or has no place in it.
+struct [[nodiscard]] ChartEntryResult {
+    QString Error;
+    // Only because another copy of the game was writing into the folder all
+    // the while the entry waited: the same entry may go in a moment later.
+    bool FolderBusy = false;
+
+    explicit operator bool() const { return Error.isEmpty(); }
+};
+
 // Enters a winner into the chart of the campaign length: the file is rewritten
 // whole, atomically, when he finds a place, and left untouched when he does
 // not. A missing file is an empty chart. A damaged one counts with every entry
@@ -18,10 +29,11 @@
 // its reason, when the winner has a place but cannot be entered: a chart that
 // is there but cannot be read (no permission, not a regular file) is never
 // written over, and a file that cannot be written, or whose damaged copy
-// cannot be kept, stays as it was.
-DataFileWriteResult AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
-                                             const QString& Party, std::int16_t ElectoralVotes,
-                                             std::int32_t PopularVotes, std::uint8_t StatesCarried);
+// cannot be kept, stays as it was; a folder another copy of the game is
+// writing into is left alone, for the caller to try again.
+ChartEntryResult AddPresidentElectToChart(const QString& programFolder, int totalWeeks, const QString& CandidateName,
+                                          const QString& Party, std::int16_t ElectoralVotes, std::int32_t PopularVotes,
+                                          std::uint8_t StatesCarried);
 
 // The six labels of one row of the chart screen.
 struct PresidentElectChartRow {

@@ -2,9 +2,11 @@
 
 #include "campaign/GameState.h"
 #include "frontend/DataFileFormat.h"
+#include "frontend/DataFileSystem.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,10 +49,22 @@ SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder)
     return IndexOf(programFolder, ReadDataFile(SavedCampaignIndexPath(programFolder), SavedFileReadLimit));
 }
 
+SavedSlotLook LookAtSavedSlot(const QString& programFolder, std::uint8_t slot)
+{
+    struct stat status {};
+    if (::lstat(NativePath(SavedCampaignPath(programFolder, slot)).constData(), &status) != 0)
+        return {};
+    return {true,
+            std::uint64_t(status.st_dev),
+            std::uint64_t(status.st_ino),
+            std::uint32_t(status.st_mode & S_IFMT),
+            std::int64_t(status.st_size),
+            std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot)
 {
-    const QFileInfo file(SavedCampaignPath(programFolder, slot));
-    return file.exists() || file.isSymLink();
+    return LookAtSavedSlot(programFolder, slot).Used;
 }
 
 std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot)
@@ -61,22 +75,28 @@ std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std
     return file.Status == DataFileReadStatus::Read ? ParseSavedCampaign(file.Bytes) : std::nullopt;
 }
 
-DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
-                                 std::uint8_t slot, SavedCampaignIndex& index, const DataFileSeams& seams)
+SaveCampaignResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
+                                std::uint8_t slot, const SavedSlotLook& seen, SavedCampaignIndex& index,
+                                const DataFileSeams& seams)
 {
     if (slot >= SlotCount)
-        return {QStringLiteral("there is no slot %1").arg(slot)};
+        return {SaveOutcome::Failed, QStringLiteral("there is no slot %1").arg(slot)};
     // The list is read and written again under one lock, so a row another
     // copy of the game saved meanwhile is kept.
     const DataFolderLock lock(programFolder);
     if (!lock)
-        return {lock.Error()};
+        return {lock.Busy() ? SaveOutcome::FolderBusy : SaveOutcome::Failed, lock.Error()};
+    // The player agreed to replace what the dialog saw, or was asked nothing
+    // over an empty slot: a campaign another copy saved there since is not
+    // his to lose unasked.
+    if (LookAtSavedSlot(programFolder, slot) != seen)
+        return {SaveOutcome::SlotTaken, QStringLiteral("another copy of QOR has just saved into slot %1").arg(slot)};
     // A list that is there but cannot be read would be rewritten from ten
     // empty slots, losing the other slots' captions.
     const QString indexPath = SavedCampaignIndexPath(programFolder);
     const DataFileRead list = ReadDataFile(indexPath, SavedFileReadLimit);
     if (list.Status == DataFileReadStatus::Unreadable)
-        return {list.Error};
+        return {SaveOutcome::Failed, list.Error};
     const std::uint8_t previousSlot = game.LastSavedSlot;
     game.LastSavedSlot = slot;
     const QByteArray slotFile = WriteSavedCampaign(CaptureSavedCampaign(game, journal));
@@ -90,8 +110,8 @@ DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, 
         seams);
     if (!saved) {
         game.LastSavedSlot = previousSlot;
-        return saved;
+        return {SaveOutcome::Failed, saved.Error};
     }
     index = listed;
-    return saved;
+    return {};
 }

@@ -22,6 +22,23 @@ QString SavedCampaignIndexPath(const QString& programFolder);               // "
 // between putting the file and the list in place leaves the list behind.
 SavedCampaignIndex ReadSavedCampaignIndex(const QString& programFolder);
 
+// What is at a slot file's path, as the save dialog sees it before it decides
+// whether to ask about replacing it: nothing, or one particular file (or
+// link, or folder), told apart from any later one put in its place by its
+// identity and its last change. Its links and mode do not count: a clean-up
+// or a chmod leaves the same save.
+struct SavedSlotLook {
+    bool Used = false; // anything is there, read or not: a save replaces it
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::uint32_t Type = 0;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+
+    bool operator==(const SavedSlotLook&) const = default;
+};
+SavedSlotLook LookAtSavedSlot(const QString& programFolder, std::uint8_t slot);
+
 // True when anything is at the slot file's path, read or not: a save there
 // replaces a campaign.
 bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot);
@@ -31,14 +48,32 @@ bool SavedCampaignFileExists(const QString& programFolder, std::uint8_t slot);
 // what it gets with ApplySavedCampaign.
 std::optional<SavedCampaign> ReadSavedCampaign(const QString& programFolder, std::uint8_t slot);
 
+// How a save went.
+enum class SaveOutcome {
+    Saved,
+    SlotTaken,  // the slot no longer holds what the dialog saw: another copy of the game saved there meanwhile
+    FolderBusy, // another copy of the game was writing into the folder all the while the save waited
+    Failed,     // a file could not be read or written; Error says why
+};
+struct [[nodiscard]] SaveCampaignResult {
+    SaveOutcome Outcome = SaveOutcome::Saved;
+    QString Error; // why the save is not in the folder; empty when it is
+
+    explicit operator bool() const { return Outcome == SaveOutcome::Saved; }
+};
+
 // Saves the running campaign into slot: LastSavedSlot becomes the slot, the
 // slot file is written whole, and the list as it stands in the folder is
 // written whole again with the slot's captions replaced; index then holds
-// that list. The folder is locked from reading the list to writing both
-// files, so two copies of the game never lose each other's rows. The two
-// files are written together, all or none: when either cannot be written, or
-// the list is there but cannot be read, or another copy of the game is
-// writing, nothing changes (not LastSavedSlot, not index, not a file) and the
-// result says why, for the dialog to tell the player. Only tests give seams.
-DataFileWriteResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
-                                 std::uint8_t slot, SavedCampaignIndex& index, const DataFileSeams& seams = {});
+// that list. The folder is locked from looking at the slot and reading the
+// list to writing both files, so two copies of the game never lose each
+// other's rows, and a save replaces only what the player agreed to: when the
+// slot is no longer what seen says (LookAtSavedSlot before the question),
+// nothing is written. The two files are written together, all or none: when
+// either cannot be written, or the list is there but cannot be read, or
+// another copy of the game is writing, nothing changes (not LastSavedSlot,
+// not index, not a file) and the result says why, for the dialog to tell
+// the player. Only tests give seams.
+SaveCampaignResult SaveCampaign(const QString& programFolder, GameState& game, const WeeklyJournal& journal,
+                                std::uint8_t slot, const SavedSlotLook& seen, SavedCampaignIndex& index,
+                                const DataFileSeams& seams = {});

@@ -107,17 +107,35 @@ void ElectionResultScreen::AnnounceWinner(ElectionResult winner)
         winner == ElectionResult::DemocraticCandidateWins ? m_game.DemocraticCandidate : m_game.RepublicanCandidate;
     m_line->setText(c.TitledName() + QStringLiteral(" is our new President-Elect"));
     FillResultTable();
-    m_whyRecordLost = m_records.AddWinner(m_game, winner);
+    m_winner = winner;
+    m_record = m_records.AddWinner(m_game, winner);
 }
 
 void ElectionResultScreen::Form_Unload(bool& /*Cancel*/)
 {
+    // A win comes once per campaign, and another copy of the game holds the
+    // folder only while it writes: by now it is most likely done, and the
+    // players may try as often as they like before the win is given up.
+    const auto enterAgain = [this] {
+        SetHourglass(true);
+        m_record = m_records.AddWinner(m_game, m_winner);
+        SetHourglass(false);
+    };
+    if (m_record.FolderBusy)
+        enterAgain();
+    while (m_record.FolderBusy &&
+           AskYesNo(Tools().Answerer(), this,
+                    QStringLiteral("This win is not in the President-Elect chart yet:\nanother copy of QOR is "
+                                   "writing into the folder\n%1\nTry again?")
+                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder())),
+                    QStringLiteral("President-Elect Chart"), MessageAnswer::Yes))
+        enterAgain();
     // A player's win is not dropped without a word.
-    if (!m_whyRecordLost.isEmpty())
+    if (!m_record.FolderBusy && !m_record.WhyLost.isEmpty())
         ShowMessage(Tools().Answerer(), this,
                     QStringLiteral("This win could not be written into the President-Elect chart: QOR cannot write "
                                    "its files into the folder\n%1\n(%2)")
-                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder()), m_whyRecordLost),
+                        .arg(QDir::toNativeSeparators(Tools().ProgramFolder()), m_record.WhyLost),
                     QStringLiteral("President-Elect Chart"));
     m_records.ShowCharts(m_game.Clock.GetTotalWeeks());
 }

@@ -13,7 +13,8 @@ enum class ElectionResult;
 // What the three result screens share: the picture, a headline with one line
 // under it, the table of both candidates' election totals and the OK button.
 // Closing one, by the button or by the window's close, shows the charts on the
-// campaign length just played.
+// campaign length just played; a win that another copy of the game writing
+// kept out of its chart is entered again first, as often as the players ask.
 class ElectionResultScreen : public Screen {
     Q_OBJECT
 
@@ -66,6 +67,7 @@ private:
     QLabel* const m_line;
     GameState& m_game;
     const ElectionRecords m_records;
-    // Why the winner could not be entered into his chart; empty when he was.
-    QString m_whyRecordLost;
+    ElectionResult m_winner{};
+    // How entering the winner into his chart went.
+    ElectionRecords::Entry m_record;
 };

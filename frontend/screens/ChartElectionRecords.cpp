@@ -10,7 +10,8 @@ ElectionRecords ChartElectionRecords(Toolkit& tools)
 {
     ElectionRecords records;
     records.AddWinner = [&tools](const GameState& game, ElectionResult winner) {
-        return AddElectionWinnerToChart(game, tools.ProgramFolder(), winner).Error;
+        const ChartEntryResult entered = AddElectionWinnerToChart(game, tools.ProgramFolder(), winner);
+        return ElectionRecords::Entry{entered.Error, entered.FolderBusy};
     };
     records.ShowCharts = [&tools](int totalWeeks) {
         ScreenRegistry& screens = tools.Screens();

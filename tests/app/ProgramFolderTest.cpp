@@ -1,5 +1,7 @@
 #include "app/ProgramFolder.h"
 
+#include "tests/support/FileHelpers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,6 +34,35 @@ TEST(ProgramFolder, CommandLineThenEnvironmentThenTheUsersDataFolder)
     EXPECT_TRUE(QFileInfo(data).isDir());
     QDir(data).removeRecursively();
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// Whatever the umask, the folder the game makes and each parent it makes on
+// the way are the user's alone; a folder that was there keeps its mode, so
+// one shared on purpose stays shared.
+TEST(ProgramFolder, AFolderTheGameMakesIsTheUsersAloneAndOneThatWasThereKeepsItsMode)
+{
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString shared = dir.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir().mkdir(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0775), 0);
+        const QString parent = QDir(shared).filePath(QStringLiteral("made"));
+        const QString folder = QDir(parent).filePath(QStringLiteral("QOR"));
+        {
+            const UmaskScope scope(mask);
+            EXPECT_EQ(ChooseProgramFolder(folder, QString()), folder);
+        }
+        EXPECT_EQ(ModeOf(folder), 0700);
+        EXPECT_EQ(ModeOf(parent), 0700);
+        EXPECT_EQ(ModeOf(shared), 0775);
+
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0750), 0);
+        const UmaskScope scope(mask);
+        EXPECT_EQ(ChooseProgramFolder(QString(), folder), folder);
+        EXPECT_EQ(ModeOf(folder), 0750) << "the player's own choice stays";
+    }
 }
 
 TEST(ProgramFolder, ARelativeFolderIsTakenFromWhereTheGameStarts)

@@ -49,7 +49,8 @@ TEST(StartUp, AFileSizeLimitFailsTheWritesInsteadOfEndingTheGame)
             const bool entered =
                 static_cast<bool>(AddPresidentElectToChart(dir.path(), 72, "Sen. New", "R", 538, 1, 1));
             SavedCampaignIndex index;
-            const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 2, index);
+            const SaveCampaignResult saved =
+                SaveCampaign(dir.path(), t.Game, {}, 2, LookAtSavedSlot(dir.path(), 2), index);
             std::fprintf(stderr, "chart entered: %d, save: [%s]\n", entered, qPrintable(saved.Error));
             _exit(!entered && !saved ? 0 : 1);
         },

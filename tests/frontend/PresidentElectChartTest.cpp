@@ -110,7 +110,7 @@ TEST_F(ChartFolder, AFolderThatCannotBeWrittenEndsNothing)
     // A file where a folder of the path should be: the folder cannot be made.
     WriteAll(Path("a-file"), "x");
     const QString unmakeable = Path("a-file/folder");
-    const DataFileWriteResult entered = AddPresidentElectToChart(unmakeable, 72, "Gov. A", "D", 300, 1, 30);
+    const ChartEntryResult entered = AddPresidentElectToChart(unmakeable, 72, "Gov. A", "D", 300, 1, 30);
     EXPECT_FALSE(entered) << "a lost record is reported";
     EXPECT_TRUE(entered.Error.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << entered.Error.toStdString();
     EXPECT_FALSE(QFileInfo(unmakeable).isDir());

@@ -22,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <pwd.h>
 #include <random>
 #include <sys/stat.h>
@@ -159,7 +160,7 @@ TEST_P(SavedCampaignGolden, SaveWritesExactlyTheSlotFileAndTheSlotList)
     WriteAll(SavedCampaignIndexPath(dir.path()), ReadAll(Golden(QStringLiteral("before/STORECAMP.QOR"))));
     SavedCampaignIndex index = ReadSavedCampaignIndex(dir.path());
 
-    ASSERT_TRUE(SaveCampaign(dir.path(), saved.Game, journal, c.slot, index));
+    ASSERT_TRUE(SaveCampaign(dir.path(), saved.Game, journal, c.slot, LookAtSavedSlot(dir.path(), c.slot), index));
 
     EXPECT_EQ(saved.Game.LastSavedSlot, c.slot);
     const QString slotFile = QDir(dir.path()).filePath(SlotFileName());
@@ -247,7 +248,7 @@ TEST(SavedCampaignFile, CampaignInProgressComesBackAsItWasSaved)
     const std::uint8_t day = played.Game.Clock.GetDayOfWeek();
     ASSERT_TRUE(day >= 2 && day <= 7) << "the seed must leave a week under way, not day " << int(day);
     SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(dir.path(), played.Game, played.Ui.Journal, 6, index));
+    ASSERT_TRUE(SaveCampaign(dir.path(), played.Game, played.Ui.Journal, 6, LookAtSavedSlot(dir.path(), 6), index));
 
     PlayedCampaign loaded;
     loaded.Start();
@@ -325,7 +326,7 @@ TEST(SavedCampaignFile, ALoadWithAnEmptyJournalLineSavesAndLoadsAgain)
     loaded.Ui.Draw();
     ASSERT_EQ(loaded.Ui.Journal[2], QString(LastDayActionWidth, QLatin1Char(' ')));
     SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(dir.path(), loaded.Game, loaded.Ui.Journal, 2, index));
+    ASSERT_TRUE(SaveCampaign(dir.path(), loaded.Game, loaded.Ui.Journal, 2, LookAtSavedSlot(dir.path(), 2), index));
 
     const auto again = ReadSavedCampaign(dir.path(), 2);
     ASSERT_TRUE(again.has_value()) << "the game's own save is refused";
@@ -494,7 +495,7 @@ TEST_F(SaveFolder, FailedSaveChangesNothing)
     // A file where a folder of the path should be: the folder cannot be made.
     WriteAll(QDir(dir.path()).filePath(QStringLiteral("a-file")), "x");
     const QString nowhere = QDir(dir.path()).filePath(QStringLiteral("a-file/folder"));
-    EXPECT_FALSE(SaveCampaign(nowhere, t.Game, {}, 1, index));
+    EXPECT_FALSE(SaveCampaign(nowhere, t.Game, {}, 1, LookAtSavedSlot(nowhere, 1), index));
     EXPECT_EQ(t.Game.LastSavedSlot, 4);
     EXPECT_EQ(index, before);
     EXPECT_FALSE(QFile::exists(SavedCampaignIndexPath(nowhere)));
@@ -533,7 +534,8 @@ TEST_F(SaveFolder, ASaveOnAFullDiskSaysWhyAndKeepsTheOldFiles)
         EXPECT_EXIT(
             {
                 LimitFileSize(row.limit);
-                const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 3, index);
+                const SaveCampaignResult saved =
+                    SaveCampaign(dir.path(), t.Game, {}, 3, LookAtSavedSlot(dir.path(), 3), index);
                 std::fprintf(stderr, "error: [%s]\n", qPrintable(saved.Error));
                 _exit(saved ? 0 : 1);
             },
@@ -557,7 +559,8 @@ TEST_F(SaveFolder, AFifoInAFilesPlaceIsNeitherOpenedNorWrittenOver)
             EndIfHung();
             SavedCampaignIndex index = ReadSavedCampaignIndex(dir.path());
             const bool readNothing = !ReadSavedCampaign(dir.path(), 2) && index == SavedCampaignIndex{};
-            const bool refused = !SaveCampaign(dir.path(), t.Game, {}, 2, index) && t.Game.LastSavedSlot == 4;
+            const bool refused = !SaveCampaign(dir.path(), t.Game, {}, 2, LookAtSavedSlot(dir.path(), 2), index) &&
+                                 t.Game.LastSavedSlot == 4;
             _exit(readNothing && refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -583,7 +586,7 @@ TEST(SavedCampaignFile, ASlotListThatCannotBeWrittenTakesTheSlotBackToWhatItHeld
 
     for (const std::uint8_t slot : {3, 5}) {
         SCOPED_TRACE(int(slot));
-        EXPECT_FALSE(SaveCampaign(dir.path(), t.Game, {}, slot, index));
+        EXPECT_FALSE(SaveCampaign(dir.path(), t.Game, {}, slot, LookAtSavedSlot(dir.path(), slot), index));
         EXPECT_EQ(t.Game.LastSavedSlot, 4);
         EXPECT_EQ(index, before);
     }
@@ -660,7 +663,8 @@ TEST_F(SaveFolder, ASlotListThatCannotBeReadFailsTheSaveAndStaysAsItWas)
             if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
                 _exit(2);
             SavedCampaignIndex shown = ReadSavedCampaignIndex(dir.path());
-            const bool refused = !SaveCampaign(dir.path(), t.Game, {}, 1, shown) && t.Game.LastSavedSlot == 4;
+            const bool refused = !SaveCampaign(dir.path(), t.Game, {}, 1, LookAtSavedSlot(dir.path(), 1), shown) &&
+                                 t.Game.LastSavedSlot == 4;
             _exit(shown == SavedCampaignIndex{} && refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -709,7 +713,7 @@ TEST(SaveKilledAtRandom, TheRowAlwaysFollowsAWholeSlotFileAndNoTemporaryFileOutl
     const auto save = [&](const QString& folder, int week) {
         t.Game.Clock.SetWeekNumber(static_cast<std::uint8_t>(week));
         SavedCampaignIndex index = ReadSavedCampaignIndex(folder);
-        return static_cast<bool>(SaveCampaign(folder, t.Game, journal, 0, index));
+        return static_cast<bool>(SaveCampaign(folder, t.Game, journal, 0, LookAtSavedSlot(folder, 0), index));
     };
 
     for (const QTemporaryDir& dir : dirs)
@@ -814,15 +818,24 @@ TEST(SavedCampaignFile, ASlotHoldsAFileWhenAnythingIsAtItsPath)
 
 // A folder removed while the game runs is made again by the next save, as at
 // start-up.
-TEST_F(SaveFolder, AFolderRemovedWhileTheGameRunsIsMadeAgainBySaving)
+TEST_F(SaveFolder, AFolderRemovedWhileTheGameRunsIsMadeAgainBySavingForTheUserAlone)
 {
     ASSERT_TRUE(dir.isValid());
     SetUpMondayCampaign(t.Game);
-    const QString folder = QDir(dir.path()).filePath(QStringLiteral("removed/QOR"));
-    SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(folder, t.Game, {}, 1, index));
-    EXPECT_TRUE(ReadSavedCampaign(folder, 1).has_value());
-    EXPECT_EQ(ReadSavedCampaignIndex(folder), index);
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        const QString parent = QDir(dir.path()).filePath(QStringLiteral("removed%1").arg(mask));
+        const QString folder = QDir(parent).filePath(QStringLiteral("QOR"));
+        SavedCampaignIndex index;
+        {
+            const UmaskScope scope(mask);
+            ASSERT_TRUE(SaveCampaign(folder, t.Game, {}, 1, LookAtSavedSlot(folder, 1), index));
+        }
+        EXPECT_TRUE(ReadSavedCampaign(folder, 1).has_value());
+        EXPECT_EQ(ReadSavedCampaignIndex(folder), index);
+        EXPECT_EQ(ModeOf(folder), 0700);
+        EXPECT_EQ(ModeOf(parent), 0700);
+    }
 }
 
 // A folder that has neither hard links nor a rename that refuses to replace
@@ -838,7 +851,7 @@ TEST_F(SaveFolder, ASaveIntoAUsedSlotWorksWithoutHardLinks)
     seams.RenameNoReplace = [](const QString&, const QString&) { return EINVAL; };
     SetUpMondayCampaign(t.Game);
     SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 3, index, seams));
+    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 3, LookAtSavedSlot(dir.path(), 3), index, seams));
     const auto saved = ReadSavedCampaign(dir.path(), 3);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(ParseSavedCampaignIndex(ReadAll(SavedCampaignIndexPath(dir.path())))[3], CaptionsOfSavedCampaign(*saved));
@@ -880,21 +893,23 @@ TEST_F(SaveFolder, ThePlayersOwnFilesStayAndOnlyKilledWritesLeftoversGo)
     // entry.
     SetUpMondayCampaign(t.Game);
     SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 3, index));
+    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 3, LookAtSavedSlot(dir.path(), 3), index));
     DataFileSeams killed;
     killed.Rename = [](const QString&, const QString&) -> int {
         ::raise(SIGKILL);
         return EIO;
     };
     const std::function<bool()> nextWrites[] = {
-        [&] { return static_cast<bool>(SaveCampaign(dir.path(), t.Game, {}, 5, index)); },
+        [&] {
+            return static_cast<bool>(SaveCampaign(dir.path(), t.Game, {}, 5, LookAtSavedSlot(dir.path(), 5), index));
+        },
         [&] { return static_cast<bool>(AddPresidentElectToChart(dir.path(), 4, "Gov. A", "D", 300, 1, 30)); },
     };
     for (const auto& next : nextWrites) {
         EXPECT_EXIT(
             {
                 SavedCampaignIndex shown;
-                (void)SaveCampaign(dir.path(), t.Game, {}, 3, shown, killed);
+                (void)SaveCampaign(dir.path(), t.Game, {}, 3, LookAtSavedSlot(dir.path(), 3), shown, killed);
                 _exit(0);
             },
             ::testing::KilledBySignal(SIGKILL), "");
@@ -962,7 +977,7 @@ TEST_F(SaveFolder, TheNextWriteRemovesEveryLeftoverOfAKilledWriteAndNothingElse)
     }
     SetUpMondayCampaign(t.Game);
     SavedCampaignIndex index;
-    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 1, index));
+    ASSERT_TRUE(SaveCampaign(dir.path(), t.Game, {}, 1, LookAtSavedSlot(dir.path(), 1), index));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const QString path = folder.filePath(QLatin1String(row.name));
@@ -990,7 +1005,7 @@ TEST_F(SaveFolder, ALinkInPlaceOfTheSlotListFailsTheSaveAndSaysSo)
         ASSERT_TRUE(QFile::link(dangling ? target + ".nowhere" : target, list));
         SetUpMondayCampaign(t.Game);
         SavedCampaignIndex index;
-        const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 1, index);
+        const SaveCampaignResult saved = SaveCampaign(dir.path(), t.Game, {}, 1, LookAtSavedSlot(dir.path(), 1), index);
         EXPECT_EQ(saved.Error, QDir::toNativeSeparators(list) + " is a link, not a file");
         EXPECT_TRUE(QFileInfo(list).isSymLink());
         EXPECT_FALSE(QFile::exists(SavedCampaignPath(dir.path(), 1)));
@@ -1023,8 +1038,9 @@ TEST_F(SaveFolder, AFailedSaveInASharedFolderLeavesNothingBehind)
             if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
                 _exit(2);
             SavedCampaignIndex index;
-            const DataFileWriteResult saved = SaveCampaign(dir.path(), t.Game, {}, 2, index);
-            const DataFileWriteResult entered = AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
+            const SaveCampaignResult saved =
+                SaveCampaign(dir.path(), t.Game, {}, 2, LookAtSavedSlot(dir.path(), 2), index);
+            const ChartEntryResult entered = AddPresidentElectToChart(dir.path(), 72, "Sen. B", "R", 200, 1, 1);
             std::fprintf(stderr, "save: [%s] chart: [%s]\n", qPrintable(saved.Error), qPrintable(entered.Error));
             _exit(!saved && !entered ? 0 : 1);
         },
@@ -1037,6 +1053,16 @@ TEST_F(SaveFolder, AFailedSaveInASharedFolderLeavesNothingBehind)
     ASSERT_EQ(::lstat(QFile::encodeName(chart + ".bak").constData(), &backup), 0);
     EXPECT_EQ(backup.st_uid, nobody->pw_uid) << "the copy is his own, to remove when he likes";
     EXPECT_EQ(ReadAll(chart + ".bak"), damaged);
+}
+
+// A campaign of week 2 saved into slot, for a later save to replace.
+void SaveAnEarlierCampaign(const QString& folder, std::uint8_t slot)
+{
+    TestGame older;
+    SetUpMondayCampaign(older.Game);
+    older.Game.Clock.SetWeekNumber(2);
+    SavedCampaignIndex index;
+    ASSERT_TRUE(SaveCampaign(folder, older.Game, {}, slot, LookAtSavedSlot(folder, slot), index));
 }
 
 // Two copies of the game save into one folder at once. The first pauses
@@ -1066,13 +1092,8 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
         first.Game.Clock.SetWeekNumber(7);
         SetUpMondayCampaign(second.Game);
         second.Game.Clock.SetWeekNumber(12);
-        if (row.slotHeldASave) {
-            TestGame older;
-            SetUpMondayCampaign(older.Game);
-            older.Game.Clock.SetWeekNumber(2);
-            SavedCampaignIndex index;
-            ASSERT_TRUE(SaveCampaign(dir.path(), older.Game, {}, 3, index));
-        }
+        if (row.slotHeldASave)
+            SaveAnEarlierCampaign(dir.path(), 3);
         const auto bytesOf = [](GameState& game, std::uint8_t slot) {
             game.LastSavedSlot = slot;
             return WriteSavedCampaign(CaptureSavedCampaign(game, {}));
@@ -1097,7 +1118,7 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
                                                                                                                 : errno;
             };
             SavedCampaignIndex index;
-            _exit(SaveCampaign(dir.path(), first.Game, {}, 3, index, seams) ? 0 : 1);
+            _exit(SaveCampaign(dir.path(), first.Game, {}, 3, LookAtSavedSlot(dir.path(), 3), index, seams) ? 0 : 1);
         }
         char c = 0;
         ASSERT_EQ(read(paused[0], &c, 1), 1) << "the first copy never reached its second rename";
@@ -1108,11 +1129,12 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
             if (write(started[1], "s", 1) != 1)
                 _exit(3);
             SavedCampaignIndex index;
-            const DataFileWriteResult saved = SaveCampaign(dir.path(), second.Game, {}, row.secondSlot, index);
+            const SaveCampaignResult saved = SaveCampaign(dir.path(), second.Game, {}, row.secondSlot,
+                                                          LookAtSavedSlot(dir.path(), row.secondSlot), index);
             const QByteArray error = saved.Error.toUtf8();
             if (write(told[1], error.constData(), std::size_t(error.size())) != error.size())
                 _exit(3);
-            _exit(saved ? 0 : 1);
+            _exit(int(saved.Outcome));
         }
         close(told[1]);
         ASSERT_EQ(read(started[0], &c, 1), 1);
@@ -1144,7 +1166,7 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
         EXPECT_TRUE(firstSaved) << "the first copy holds the folder";
         EXPECT_EQ(secondSaved, !row.secondGivesUp) << secondError.toStdString();
         if (!secondSaved) {
-            EXPECT_TRUE(secondError.contains("another copy of QOR")) << secondError.toStdString();
+            EXPECT_EQ(WEXITSTATUS(secondStatus), int(SaveOutcome::FolderBusy)) << secondError.toStdString();
         }
 
         // What each slot must hold: the last save reported as done into it.
@@ -1162,6 +1184,116 @@ TEST(TwoCopiesOfTheGame, EverySaveReportedAsDoneIsWhatTheFolderHolds)
         }
         const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_TRUE(std::none_of(names.begin(), names.end(), IsTemporaryDataFileName)) << names.join(' ').toStdString();
+    }
+}
+
+// A copy of the game in its own process, with its save dialog on one slot:
+// it looks at the slot as the dialog does before it decides whether to ask,
+// says so, and saves only once told to; then it says how the save went.
+class DialogCopy {
+public:
+    DialogCopy(const QString& folder, GameState& game, std::uint8_t slot)
+    {
+        if (pipe(m_looked) != 0 || pipe(m_release) != 0 || pipe(m_told) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid != 0)
+            return;
+        EndIfHung();
+        const SavedSlotLook seen = LookAtSavedSlot(folder, slot);
+        char c = 'l';
+        if (write(m_looked[1], &c, 1) != 1 || read(m_release[0], &c, 1) != 1)
+            _exit(3);
+        SavedCampaignIndex index;
+        c = char('0' + int(SaveCampaign(folder, game, {}, slot, seen, index).Outcome));
+        _exit(write(m_told[1], &c, 1) == 1 ? 0 : 3);
+    }
+    ~DialogCopy()
+    {
+        for (int* ends : {m_looked, m_release, m_told})
+            for (int i : {0, 1})
+                if (ends[i] >= 0)
+                    close(ends[i]);
+    }
+    DialogCopy(const DialogCopy&) = delete;
+    DialogCopy& operator=(const DialogCopy&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    // Returns once the copy has looked at the slot; it then waits.
+    bool HasLooked()
+    {
+        char c = 0;
+        return read(m_looked[0], &c, 1) == 1;
+    }
+    // Lets the copy save and returns how its save went, or nothing when the
+    // copy hung or died.
+    std::optional<SaveOutcome> Save()
+    {
+        char c = 'r';
+        int status = 0;
+        if (write(m_release[1], &c, 1) != 1 || read(m_told[0], &c, 1) != 1 || waitpid(m_pid, &status, 0) != m_pid ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::nullopt;
+        return SaveOutcome(c - '0');
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_looked[2] = {-1, -1};
+    int m_release[2] = {-1, -1};
+    int m_told[2] = {-1, -1};
+};
+
+// Two copies of the game, their save dialogs on one slot, press Save at the
+// same moment: both look at the slot before either writes. The one that
+// saves first saves; the other finds the slot no longer what it looked at
+// and writes nothing, however the slot was before. No copy reports a save
+// that the folder does not hold.
+TEST(TwoCopiesOfTheGame, ASaveIntoASlotTheOtherCopyHasJustSavedIntoWritesNothing)
+{
+    const struct {
+        const char* what;
+        bool slotHeldASave;
+        bool secondSavesFirst;
+    } rows[] = {
+        {"an empty slot; the copy that looked first saves first", false, false},
+        {"an empty slot; the copy that looked last saves first", false, true},
+        {"a used slot both agreed to replace; the first saves first", true, false},
+        {"a used slot both agreed to replace; the last saves first", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TestGame games[2];
+        for (int i : {0, 1}) {
+            SetUpMondayCampaign(games[i].Game);
+            games[i].Game.Clock.SetWeekNumber(std::uint8_t(7 + 5 * i));
+        }
+        if (row.slotHeldASave)
+            SaveAnEarlierCampaign(dir.path(), 3);
+
+        DialogCopy first(dir.path(), games[0].Game, 3);
+        ASSERT_TRUE(first.Started());
+        ASSERT_TRUE(first.HasLooked());
+        DialogCopy second(dir.path(), games[1].Game, 3);
+        ASSERT_TRUE(second.Started());
+        ASSERT_TRUE(second.HasLooked());
+        DialogCopy* order[] = {&first, &second};
+        if (row.secondSavesFirst)
+            std::swap(order[0], order[1]);
+        const std::optional<SaveOutcome> earlier = order[0]->Save();
+        const std::optional<SaveOutcome> later = order[1]->Save();
+        ASSERT_TRUE(earlier && later) << "a copy hung or died";
+
+        EXPECT_EQ(*earlier, SaveOutcome::Saved);
+        EXPECT_EQ(*later, SaveOutcome::SlotTaken) << "it would have replaced a save it never saw";
+        const int winner = row.secondSavesFirst ? 1 : 0;
+        games[winner].Game.LastSavedSlot = 3;
+        const QByteArray held = WriteSavedCampaign(CaptureSavedCampaign(games[winner].Game, {}));
+        EXPECT_EQ(ReadAll(SavedCampaignPath(dir.path(), 3)), held);
+        EXPECT_EQ(ParseSavedCampaignIndex(ReadAll(SavedCampaignIndexPath(dir.path())))[3],
+                  CaptionsOfSavedCampaign(*ParseSavedCampaign(held)));
     }
 }
 

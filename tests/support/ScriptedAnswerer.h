@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers message boxes from a script, in order, and records every request.
@@ -21,7 +22,12 @@ public:
         EXPECT_TRUE(m_script.empty()) << m_script.size() << " scripted answer(s) never asked for";
     }
 
-    void Expect(MessageAnswer answer) { m_script.push_back(answer); }
+    // meanwhile runs while the box is up, before it is answered: what
+    // happens as the player takes his time.
+    void Expect(MessageAnswer answer, std::function<void()> meanwhile = {})
+    {
+        m_script.push_back({answer, std::move(meanwhile)});
+    }
 
     MessageAnswer Answer(QWidget* /*parent*/, const MessageBoxRequest& request) override
     {
@@ -31,8 +37,10 @@ public:
             ADD_FAILURE() << "unexpected message box: " << request.Text.toStdString();
             return fallback;
         }
-        const MessageAnswer answer = m_script.front();
+        const auto [answer, meanwhile] = m_script.front();
         m_script.pop_front();
+        if (meanwhile)
+            meanwhile();
         const bool offered =
             request.Buttons == MessageButtons::Ok ? answer == MessageAnswer::Ok : answer != MessageAnswer::Ok;
         if (!offered) {
@@ -45,5 +53,9 @@ public:
     std::vector<MessageBoxRequest> Asked;
 
 private:
-    std::deque<MessageAnswer> m_script;
+    struct Scripted {
+        MessageAnswer Answer;
+        std::function<void()> Meanwhile;
+    };
+    std::deque<Scripted> m_script;
 };

@@ -2,7 +2,9 @@
 #include "campaign/screens/frmNeitherCandidateWinsElection.h"
 #include "campaign/screens/frmRepublicanCandidateWinsElection.h"
 #include "campaign/screens/frmSenatePicksPresidentElect.h"
+#include "frontend/PresidentElectChartFile.h"
 #include "frontend/screens/frmPresidentElectCharts.h"
+#include "tests/support/FolderLockHolder.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/ScriptedRandomSource.h"
 
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,57 @@ TEST_F(ResultScreens, AWinThatCannotBeWrittenIsToldAfterTheScreenAndTheGameGoesO
             .arg(QDir::toNativeSeparators(QDir(S.T.Folder.path()).filePath(QStringLiteral("QORCHRTE.QOR"))))))
         << S.T.Answerer.Asked[0].Text.toStdString();
     EXPECT_TRUE(Screens().IsLoaded<frmPresidentElectCharts>()) << "the charts follow as always";
+}
+
+// Another copy of the game writes into the folder for longer than the entry
+// waits as the screen loads. A win comes once: it is entered again as the
+// screen closes, and while the folder is still taken the players are asked
+// whether to try again, until it goes in or they give up.
+TEST_F(ResultScreens, AWinMetByAnotherCopyWritingGoesInOnceTheFolderIsFree)
+{
+    const struct {
+        const char* what;
+        bool freeBeforeClosing;
+        std::vector<MessageAnswer> tryAgain; // the answers, the folder freed at the last
+        qsizetype entries;                   // in the chart afterwards
+    } rows[] = {
+        {"free by the time the screen closes", true, {}, 1},
+        {"still taken then; the players try again", false, {MessageAnswer::Yes}, 2},
+        {"still taken then; the players give up", false, {MessageAnswer::No}, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        FolderLockHolder other(S.T.Folder.path(), std::chrono::seconds(30));
+        ASSERT_TRUE(other.Holds());
+        const qsizetype before = ParsePresidentElectChart(ChartBytes("QORCHRTE.QOR")).Entries.size();
+        auto& screen = Screens().Load<frmDemocraticCandidateWinsElection>();
+        EXPECT_EQ(ParsePresidentElectChart(ChartBytes("QORCHRTE.QOR")).Entries.size(), before)
+            << "the other copy held the folder all the while";
+        EXPECT_TRUE(S.T.Answerer.Asked.empty()) << "nothing said while the winner is announced";
+        if (row.freeBeforeClosing)
+            other.Release();
+        for (const MessageAnswer answer : row.tryAgain)
+            S.T.Answerer.Expect(answer, [&] { other.Release(); });
+
+        QTest::mouseClick(screen.cmdOk, Qt::LeftButton);
+        Settle();
+
+        ASSERT_EQ(S.T.Answerer.Asked.size(), row.tryAgain.size());
+        for (const MessageBoxRequest& asked : S.T.Answerer.Asked) {
+            EXPECT_EQ(asked.Buttons, MessageButtons::YesNo);
+            EXPECT_EQ(asked.Title, QStringLiteral("President-Elect Chart"));
+            EXPECT_TRUE(asked.Text.contains(QStringLiteral("another copy of QOR"))) << asked.Text.toStdString();
+        }
+        S.T.Answerer.Asked.clear();
+        const QList<PresidentElectChartEntry> entries = ParsePresidentElectChart(ChartBytes("QORCHRTE.QOR")).Entries;
+        EXPECT_EQ(entries.size(), row.entries);
+        if (entries.size() > before) {
+            EXPECT_EQ(entries.back().CandidateName, QStringLiteral("Gov. Your Name Here"));
+        }
+        EXPECT_TRUE(Screens().IsLoaded<frmPresidentElectCharts>()) << "the charts follow as always";
+        Screens().Load<frmPresidentElectCharts>().close();
+        Settle();
+    }
 }
 
 enum class CloseBy { OkButton, WindowClose };

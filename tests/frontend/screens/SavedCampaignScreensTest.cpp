@@ -6,8 +6,10 @@
 #include "frontend/screens/frmQORTitle.h"
 #include "frontend/screens/frmSaveCampaign.h"
 #include "tests/support/FileHelpers.h"
+#include "tests/support/FolderLockHolder.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenTestSupport.h"
+#include "tests/support/TestGame.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -120,7 +122,8 @@ protected:
     void SaveDirectly(std::uint8_t slot)
     {
         SavedCampaignIndex index = ReadSavedCampaignIndex(ProgramFolder());
-        ASSERT_TRUE(SaveCampaign(ProgramFolder(), Game(), Journal(), slot, index));
+        ASSERT_TRUE(
+            SaveCampaign(ProgramFolder(), Game(), Journal(), slot, LookAtSavedSlot(ProgramFolder(), slot), index));
     }
 
     // Clicks the campaign screen's Game Options, which returns once the
@@ -291,6 +294,66 @@ TEST_F(SavedCampaignScreens, ReplacingAUsedSlotAsksAndNoWritesNothing)
             EXPECT_EQ(ReadSavedCampaignIndex(ProgramFolder())[2].DurationCaption, QStringLiteral("Week 2 of 18"));
             EXPECT_EQ(Game().LastSavedSlot, 2);
         }
+    }
+}
+
+// Another copy of the game saves into the slot while the Replace question is
+// up: the save the player agreed to would replace a campaign he was never
+// asked about, so the row shows that campaign and the question comes again.
+// No keeps the other copy's save; Yes replaces it.
+TEST_F(SavedCampaignScreens, ASlotAnotherCopySavesIntoMeanwhileIsAskedAboutAgain)
+{
+    StartCampaign(QStringLiteral("Jones"), QStringLiteral("Smith"), 18);
+    PlaySomeDays(2, 3);
+    for (const MessageAnswer again : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(again == MessageAnswer::Yes ? "Yes" : "No");
+        Game().LastSavedSlot = 5;
+        SaveDirectly(2);
+        Game().LastSavedSlot = 5;
+        const GameSnapshot before = Snapshot();
+        TestGame other;
+        other.Game.DemocraticCandidate.InitializeCandidateValues(QStringLiteral("Other"), QStringLiteral("Gov."), 8, 2,
+                                                                 5, 3, 6, 10, 450, 0, 0, 0, 0, 4'000'000, 4, 0, 0, 0);
+        other.Game.RepublicanCandidate.InitializeCandidateValues(QStringLiteral("Copy"), QStringLiteral("Sen."), 1, 2,
+                                                                 7, 9, 0, 20, 300, 0, 0, 0, 0, 3'500'000, 43, 0, 0, 0);
+        other.Game.Clock.SetTotalWeeks(36);
+        InitializeCampaignClock(other.Game);
+        other.Game.Clock.SetWeekNumber(30);
+        other.Game.States.InitializeStateInformation();
+        const SlotCaptions othersRow{CampaignCaption(other.Game.DemocraticCandidate, other.Game.RepublicanCandidate),
+                                     DurationCaption(30, 36)};
+        QString rowAtSecondQuestion;
+        Steps.When("frmGameOptions", [](QWidget& w) { Click(w, "cmdSaveCampaign"); });
+        Steps.When("frmSaveCampaign", [](QWidget& w) {
+            Select(w, 2);
+            Click(w, "cmdSave");
+        });
+        S.T.Answerer.Expect(MessageAnswer::Yes, [&] {
+            SavedCampaignIndex index;
+            EXPECT_TRUE(SaveCampaign(ProgramFolder(), other.Game, {}, 2, LookAtSavedSlot(ProgramFolder(), 2), index));
+        });
+        S.T.Answerer.Expect(again,
+                            [&] { rowAtSecondQuestion = Screens().Load<frmSaveCampaign>().lblCampaign[2]->text(); });
+        OpenGameOptions();
+
+        ASSERT_EQ(S.T.Answerer.Asked.size(), 2U);
+        for (const MessageBoxRequest& asked : S.T.Answerer.Asked)
+            EXPECT_EQ(asked.Text, ReplaceQuestion);
+        S.T.Answerer.Asked.clear();
+        EXPECT_EQ(rowAtSecondQuestion, othersRow.CampaignCaption) << "the campaign the question is about";
+        EXPECT_FALSE(Screens().IsLoaded<frmSaveCampaign>());
+        const auto saved = ReadSavedCampaign(ProgramFolder(), 2);
+        ASSERT_TRUE(saved.has_value());
+        if (again == MessageAnswer::No) {
+            EXPECT_EQ(CaptionsOfSavedCampaign(*saved), othersRow) << "the other copy's save stays";
+            EXPECT_EQ(Snapshot(), before);
+        } else {
+            SavedCampaign expected = before.Saved;
+            expected.LastSavedSlot = 2;
+            EXPECT_EQ(*saved, expected);
+            EXPECT_EQ(Game().LastSavedSlot, 2);
+        }
+        EXPECT_EQ(ReadSavedCampaignIndex(ProgramFolder())[2], CaptionsOfSavedCampaign(*saved));
     }
 }
 
@@ -617,6 +680,43 @@ TEST_F(SavedCampaignScreens, ASaveIntoAReadOnlyFolderSaysSoAndChangesNothing)
         EXPECT_EQ(Snapshot(), before);
         EXPECT_TRUE(Campaign().isVisible()) << "the game goes on";
     }
+}
+
+// Another copy of the game writes into the folder for longer than a save
+// waits: the save says so plainly, as no fault of the folder, and writes
+// nothing; once the other copy is done, the same save goes in.
+TEST_F(SavedCampaignScreens, ASaveWhileAnotherCopyWritesSaysSoAndWritesNothing)
+{
+    StartCampaign(QStringLiteral("Jones"), QStringLiteral("Smith"), 18);
+    PlaySomeDays(3, 4);
+    const GameSnapshot before = Snapshot();
+    const auto saveIntoSlot4 = [this] {
+        Steps.When("frmGameOptions", [](QWidget& w) { Click(w, "cmdSaveCampaign"); });
+        Steps.When("frmSaveCampaign", [](QWidget& w) {
+            Select(w, 4);
+            Click(w, "cmdSave");
+        });
+        OpenGameOptions();
+    };
+    {
+        FolderLockHolder other(ProgramFolder(), std::chrono::seconds(30));
+        ASSERT_TRUE(other.Holds());
+        S.T.Answerer.Expect(MessageAnswer::Ok);
+        saveIntoSlot4();
+    }
+    ASSERT_EQ(S.T.Answerer.Asked.size(), 1U);
+    const MessageBoxRequest& told = S.T.Answerer.Asked.back();
+    EXPECT_EQ(told.Title, QStringLiteral("Save"));
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("another copy of QOR was writing"))) << told.Text.toStdString();
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("Nothing was written"))) << told.Text.toStdString();
+    EXPECT_FALSE(told.Text.contains(QStringLiteral("cannot write"))) << "not a fault of the folder";
+    S.T.Answerer.Asked.clear();
+    EXPECT_TRUE(FilesIn(ProgramFolder()).isEmpty());
+    EXPECT_EQ(Snapshot(), before);
+
+    saveIntoSlot4();
+    EXPECT_TRUE(S.T.Answerer.Asked.empty());
+    EXPECT_TRUE(ReadSavedCampaign(ProgramFolder(), 4).has_value());
 }
 
 // A slot file damaged or missing: the load says so and leaves the game, its
