@@ -67,6 +67,7 @@ void ScreenRegistry::Show(const QString& name, Standing standing)
     if (screen.IsUnloaded()) {
         return;
     }
+    screen.AboutToShow();
     Screen* owner = OwnerFor(screen);
     if (!screen.isVisible()) {
         screen.m_owner = owner;
@@ -97,6 +98,7 @@ void ScreenRegistry::ShowModal(const QString& name)
     if (screen.IsUnloaded()) {
         return;
     }
+    screen.AboutToShow();
     if (screen.isVisible()) {
         // Modality can only change while the window is hidden.
         screen.hide();

@@ -32,8 +32,8 @@ enum class Focus { AsOpened, AfterTab, Given };
 struct KeysCase {
     const char* Screen;
     Focus When;
-    // The control that has the focus then (the one given it, for Given);
-    // empty: none.
+    // The control that has the focus then (the one given it, for Given; the
+    // window's own class when the window itself has it); empty: none.
     const char* Focused;
     // The button a plain Enter presses; empty: none.
     const char* Enter;
@@ -109,8 +109,8 @@ const KeysCase kKeysCases[] = {
     {"frmSenatePicksPresidentElect", Focus::AsOpened, "cmdOk", "cmdOk", false},
     {"frmSenatePicksPresidentElect", Focus::AfterTab, "cmdOk", "cmdOk", false},
     // Neither key.
-    {"frmDiscreteOpportunity", Focus::AsOpened, "cmdYes", "", false},
-    {"frmDiscreteOpportunity", Focus::AfterTab, "cmdNo", "", false},
+    {"frmDiscreteOpportunity", Focus::AsOpened, "cmdNo", "", false},
+    {"frmDiscreteOpportunity", Focus::AfterTab, "cmdYes", "", false},
     {"frmCandidateAlternation", Focus::AsOpened, "", "", false},
     {"frmCandidateAlternation", Focus::AfterTab, "", "", false},
     {"frmElection", Focus::AsOpened, "", "", false},
@@ -122,8 +122,8 @@ const KeysCase kKeysCases[] = {
     {"frmCandidateStatus", Focus::AsOpened, "a QComboBox", "", false},
     {"frmCandidateStatus", Focus::AfterTab, "a QLineEdit", "", false},
     {"frmCandidateStatus", Focus::Given, "cmdStartCampaign", "", false},
-    {"frmCampaign", Focus::AsOpened, "cmdCampaign", "", false},
-    {"frmCampaign", Focus::AfterTab, "cmdTravel", "", false},
+    {"frmCampaign", Focus::AsOpened, "a frmCampaign", "", false},
+    {"frmCampaign", Focus::AfterTab, "cmdCampaign", "", false},
 };
 
 // One key as the keyboard sends it, to whatever has the focus: pressed, then
