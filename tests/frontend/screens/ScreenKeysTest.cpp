@@ -267,6 +267,26 @@ TEST(ScreenKeysEdges, EnterOnADisabledDefaultPressesNothing)
     EXPECT_TRUE(f.S.Screens().IsLoaded(QStringLiteral("frmTravel")));
 }
 
+// A key released and another pressed can share a millisecond (Escape
+// closing a window, Enter on the next one at once): only the same key's
+// release at that moment makes a press a held key's repeat.
+TEST(ScreenKeysEdges, AnEnterInTheMillisecondAnEscapeWasReleasedStillCounts)
+{
+    Fixture f;
+    Screen& comparison = f.Shown(QStringLiteral("frmCandidateComparison"));
+    QApplication::setActiveWindow(&comparison);
+    auto* ok = comparison.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    int clicks = 0;
+    QObject::disconnect(ok, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(ok, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    QWidget& target = QApplication::focusWidget() ? *QApplication::focusWidget() : comparison;
+
+    SendAt(target, QEvent::KeyRelease, {"Escape", Qt::Key_Escape}, 5000);
+    SendAt(target, QEvent::KeyPress, {"Enter", Qt::Key_Return}, 5000);
+
+    EXPECT_EQ(clicks, 1);
+}
+
 // ---- The frame each window asks the window manager for ----
 
 enum Boxes { NoBox = 0, Close = 1, Minimise = 2 };
