@@ -120,10 +120,11 @@ protected:
 
 private:
     friend class ScreenRegistry;
+    friend class ScreenKeys;
     void RunLoad() { Form_Load(); }
     void QueuePaintStep();
     // A plain first press of Enter or Escape on this screen or any of its
-    // controls; the registry hands it here before any control sees it.
+    // controls; ScreenKeys hands it here before any control sees it.
     void TakeEnterOrEscape(int key);
     // Presses the button Enter stands for, if any.
     void PressForEnter();
