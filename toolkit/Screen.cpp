@@ -49,6 +49,13 @@ void Screen::SetKeys(QPushButton* defaultButton, EscapeKey escape)
     }
 }
 
+void Screen::FocusNoControl()
+{
+    // Kept while the window is hidden, and given back at each activation as
+    // any focus is; Tab still skips the window, which takes no focus itself.
+    setFocus(Qt::OtherFocusReason);
+}
+
 void Screen::TakeEnterOrEscape(int key)
 {
     if (key == Qt::Key_Escape) {

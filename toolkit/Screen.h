@@ -87,6 +87,17 @@ protected:
     // load, before the screen is first shown or touched.
     virtual void Form_Load() {}
 
+    // The registry is about to show the screen, modeless or modal, or to bring
+    // it forward when it is open already: runs on every such request, from
+    // whichever screen made it, before the window is shown.
+    virtual void AboutToShow() {}
+
+    // Puts the keyboard focus on the window itself, on none of its controls:
+    // a style may draw no focus before the first key, so neither Space nor
+    // Enter may press a button the player cannot see is focused, and the first
+    // Tab shows where the focus is.
+    void FocusNoControl();
+
     // The window has been painted. It runs right after the paint, from the event
     // loop (not inside the paint), so it may open other screens; several paints
     // in a row give one step. Changing what is shown here repaints and so runs
@@ -109,10 +120,11 @@ protected:
 
 private:
     friend class ScreenRegistry;
+    friend class ScreenKeys;
     void RunLoad() { Form_Load(); }
     void QueuePaintStep();
     // A plain first press of Enter or Escape on this screen or any of its
-    // controls; the registry hands it here before any control sees it.
+    // controls; ScreenKeys hands it here before any control sees it.
     void TakeEnterOrEscape(int key);
     // Presses the button Enter stands for, if any.
     void PressForEnter();

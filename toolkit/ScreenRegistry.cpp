@@ -1,12 +1,11 @@
 #include "toolkit/ScreenRegistry.h"
 
 #include "toolkit/Pause.h"
+#include "toolkit/ScreenKeys.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -14,6 +13,10 @@
 
 ScreenRegistry::ScreenRegistry(const Pauser& pauser) : m_pauser(pauser)
 {
+    // Enter and Escape on every screen, for as long as there are screens.
+    new ScreenKeys(this);
+    // Installed after the keys' filter, so it runs first and sees every press,
+    // even an Enter or Escape that the keys' filter then stops.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -67,6 +70,7 @@ void ScreenRegistry::Show(const QString& name, Standing standing)
     if (screen.IsUnloaded()) {
         return;
     }
+    screen.AboutToShow();
     Screen* owner = OwnerFor(screen);
     if (!screen.isVisible()) {
         screen.m_owner = owner;
@@ -97,6 +101,7 @@ void ScreenRegistry::ShowModal(const QString& name)
     if (screen.IsUnloaded()) {
         return;
     }
+    screen.AboutToShow();
     if (screen.isVisible()) {
         // Modality can only change while the window is hidden.
         screen.hide();
@@ -136,64 +141,12 @@ void ScreenRegistry::ShowModal(const QString& name)
     }
 }
 
-namespace {
-
-bool IsEnterOrEscape(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Escape;
-}
-
-} // namespace
-
-// Enter and Escape are the screens' own: the press goes to the screen
-// before any control, so no button clicks itself on Enter (as a focused
-// default button would, whatever the modifiers), and the screen hears only a
-// plain key's first press. A message box keeps its own keys but only a plain
-// key's first press too: a held Enter must not answer the question its first
-// press asked.
-bool ScreenRegistry::RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event) const
-{
-    if (!receiver->isWidgetType() || !IsEnterOrEscape(event)) {
-        return false;
-    }
-    const bool firstPlainPress = !IsRepeat(event) && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    QWidget* window = static_cast<QWidget*>(receiver)->window();
-    if (auto* screen = qobject_cast<Screen*>(window)) {
-        if (firstPlainPress) {
-            screen->TakeEnterOrEscape(event.key());
-        }
-        return true;
-    }
-    if (qobject_cast<QMessageBox*>(window)) {
-        return !firstPlainPress;
-    }
-    return false;
-}
-
-bool ScreenRegistry::IsRepeat(const QKeyEvent& press) const
-{
-    // A held key sends release and press again and again, each pair at one
-    // moment; X does not always let Qt see the press as a repeat, so a press
-    // at the very moment of the same key's last release is one too.
-    return press.isAutoRepeat() ||
-           (press.timestamp() != 0 && press.key() == m_lastRelease.Key && press.timestamp() == m_lastRelease.At);
-}
-
 bool ScreenRegistry::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        // From the player's first action on, window switches are the player's.
-        m_awaitedShow = nullptr;
-        return RouteEnterOrEscape(watched, *static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease: {
-        const auto* release = static_cast<QKeyEvent*>(event);
-        if (IsEnterOrEscape(*release)) {
-            m_lastRelease = {release->key(), release->timestamp()};
-        }
-        break;
-    }
     case QEvent::MouseButtonPress:
+        // From the player's first action on, window switches are the player's.
         m_awaitedShow = nullptr;
         break;
     case QEvent::WindowActivate:

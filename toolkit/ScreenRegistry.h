@@ -12,7 +12,6 @@
 #include <vector>
 
 class Pauser;
-class QKeyEvent;
 
 // Every screen of the game, addressed by its class name. At most one window
 // per screen is loaded at a time.
@@ -105,16 +104,11 @@ signals:
     void AllScreensClosed();
 
 protected:
-    // Watches the whole application for WindowActivate on screens, for the
-    // player's first press after a show, and for Enter and Escape.
+    // Watches the whole application for WindowActivate on screens and for the
+    // player's first press after a show.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Hands Enter and Escape to the screen they were pressed on; true when the
-    // press goes no further.
-    bool RouteEnterOrEscape(QObject* receiver, const QKeyEvent& event) const;
-    // Whether a key press is a held key's repeat rather than a press of its own.
-    bool IsRepeat(const QKeyEvent& press) const;
     void PlayerActivated(Screen& screen);
 
     void Activate(Screen& screen);
@@ -141,12 +135,6 @@ private:
     // active or the player presses a key or button: activations reported for
     // other screens meanwhile are left over from before that show.
     QPointer<Screen> m_awaitedShow;
-    // The last release of Enter or Escape, to tell a held key's repeats.
-    struct KeyRelease {
-        int Key = 0;
-        quint64 At = 0;
-    };
-    KeyRelease m_lastRelease;
     bool m_endCheckQueued = false;
     // Modeless shows so far: a modal screen that opened one on its way out
     // leaves the activation with it.

@@ -44,6 +44,7 @@ frmCampaign::frmCampaign(Toolkit& tools, GameState& game) : Screen(tools), m_gam
     BuildSupportStatus();
     LayOutScreen();
     ConnectButtons();
+    FocusNoControl();
 }
 
 void frmCampaign::LayOutScreen()
@@ -188,6 +189,9 @@ void frmCampaign::ShowWeekEnd()
     Refresh();
     lblDayOfWeek->setText(QStringLiteral("<END>"));
     SetHourglass(true);
+    // The next candidate's week starts with the focus on no button, as the
+    // first week did.
+    FocusNoControl();
     for (QPushButton* button :
          {cmdCampaign, cmdTravel, cmdFundRaise, cmdRest, cmdDebate, cmdPublicService, cmdResearch, cmdGameOptions})
         button->setEnabled(false);

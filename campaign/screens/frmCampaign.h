@@ -29,7 +29,8 @@ public:
     void RedrawCampaignScreen();
     void ClearWeeklyJournal();
     // A week's end: the window repainted at once, "<END>" as the day, the
-    // hourglass, and every action button disabled until the next redraw.
+    // hourglass, the focus off the buttons, and every action button disabled
+    // until the next redraw.
     void ShowWeekEnd();
 
     QGroupBox* fraCandidateOptions;

@@ -147,6 +147,11 @@ void frmCandidateComparison::Form_Load()
     FillFromCandidates();
 }
 
+void frmCandidateComparison::AboutToShow()
+{
+    FillFromCandidates();
+}
+
 void frmCandidateComparison::FillFromCandidates()
 {
     const CandidateComparisonView v = ComputeCandidateComparison(m_game);

@@ -10,10 +10,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The two candidates side by side, as they stood when the window was filled:
-// it follows no later change while it stays open. The research menu shows it
-// beside the campaign screen and fills it again each time it asks for it; the
-// national debate offer shows it modally.
+// The two candidates side by side, as they stood when the window was last
+// asked for: it follows no later change while it stays open, but each request
+// to show it (the research menu's beside the campaign screen, the national
+// debate offer's modal one) fills it again, even when it is open already.
 class frmCandidateComparison : public Screen {
     Q_OBJECT
 
@@ -70,14 +70,14 @@ public:
     QLabel* lblDemocraticTotalCampaigns;
     QLabel* lblRepublicanTotalCampaigns;
 
-    // Fills every row from the candidates as they stand now.
-    void FillFromCandidates();
-
 protected:
     void Form_Load() override;
+    void AboutToShow() override;
 
 private:
     void BuildTable();
+    // Fills every row from the candidates as they stand now.
+    void FillFromCandidates();
 
     GameState& m_game;
 };

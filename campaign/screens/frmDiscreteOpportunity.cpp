@@ -51,6 +51,9 @@ frmDiscreteOpportunity::frmDiscreteOpportunity(Toolkit& tools, GameState& game)
         button->setMinimumWidth(96);
     connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
     connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
+    // The safe answer: a key pressed before the player sees where the focus
+    // is declines.
+    cmdNo->setFocus();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

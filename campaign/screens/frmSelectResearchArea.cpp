@@ -69,10 +69,7 @@ void frmSelectResearchArea::frmStateResearch_Click()
 void frmSelectResearchArea::cmdCandidateComparison_Click()
 {
     close();
-    // Beside the campaign screen. One still open from an earlier request shows
-    // the candidates as they are now, as a new one would, and comes forward.
-    ScreenRegistry& screens = Tools().Screens();
-    if (screens.IsLoaded<frmCandidateComparison>())
-        screens.Load<frmCandidateComparison>().FillFromCandidates();
-    screens.Show<frmCandidateComparison>();
+    // Beside the campaign screen; one still open from an earlier request comes
+    // forward.
+    Tools().Screens().Show<frmCandidateComparison>();
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,11 @@ protected:
         main.move(geometry.topLeft());
         Settle();
         return main;
+    }
+
+    static QWindow* TransientParentOf(ProbeScreen& screen)
+    {
+        return screen.windowHandle() ? screen.windowHandle()->transientParent() : nullptr;
     }
 
     static void ExpectCentredOver(const QWidget& window, QPoint centre, const char* what)
@@ -84,6 +90,64 @@ TEST_F(Placement, AScreenStaysOnTheDisplayWhenItsOwnerIsAtTheEdge)
     Settle();
 
     EXPECT_TRUE(free.contains(side.frameGeometry())) << Text(side.frameGeometry());
+}
+
+// A dialog shown modeless stays above the window it opened over; a main
+// window shown over another stands on its own, so the window manager lets
+// either come to the front.
+TEST_F(Placement, AModelessDialogStaysAboveItsOwnerAndAMainWindowStandsAlone)
+{
+    ProbeScreen& main = ShowMainAt(QRect(FreeArea().topLeft() + QPoint(20, 30), QSize(300, 200)));
+    Script<DialogProbe>().Frame = WindowFrame::Dialog;
+
+    Screens().Show<DialogProbe>();
+    Screens().Show<SideProbe>();
+    Settle();
+
+    EXPECT_EQ(TransientParentOf(Screens().Load<DialogProbe>()), main.windowHandle());
+    EXPECT_EQ(TransientParentOf(Screens().Load<SideProbe>()), nullptr);
+}
+
+// A window that opened over another and closes passes its owner on: the next
+// window, even one shown in the same breath (a menu that closes and opens a
+// window beside its owner), opens over that owner and stays above it, through
+// a chain of closed windows too.
+TEST_F(Placement, AClosedWindowsOwnerIsTheOwnerOfTheNextWindow)
+{
+    const struct {
+        const char* What;
+        bool InnerClosesFirst;
+    } cases[] = {{"the window over the owner closes", false}, {"both windows over the owner close", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ProbeScreen& main = ShowMainAt(QRect(FreeArea().topLeft() + QPoint(20, 30), QSize(400, 300)));
+        for (ProbeScript* script : {&Script<SideProbe>(), &Script<DialogProbe>(), &Script<InnerDialogProbe>()}) {
+            script->Frame = WindowFrame::Dialog;
+        }
+        Screens().Show<SideProbe>();
+        Settle();
+        ProbeScreen& side = Screens().Load<SideProbe>();
+        ASSERT_EQ(Screens().ActiveScreen(), &side);
+        if (c.InnerClosesFirst) {
+            // One more over the side window, which closes after it.
+            Screens().Show<InnerDialogProbe>();
+            Settle();
+            ASSERT_EQ(TransientParentOf(Screens().Load<InnerDialogProbe>()), side.windowHandle());
+            side.close();
+            Screens().Load<InnerDialogProbe>().close();
+        } else {
+            side.close();
+        }
+        Screens().Show<DialogProbe>();
+
+        ProbeScreen& next = Screens().Load<DialogProbe>();
+        EXPECT_EQ(TransientParentOf(next), main.windowHandle());
+        Settle();
+        ExpectCentredOver(next, main.frameGeometry().center(), "next window");
+        next.close();
+        main.close();
+        Settle();
+    }
 }
 
 TEST_F(Placement, AScreenOpenAlreadyIsNotMovedAgain)

@@ -25,6 +25,8 @@ struct ProbeScript {
     std::function<void(ProbeScreen&)> Activate;
     std::function<void(ProbeScreen&, bool& cancel)> QueryUnload;
     std::function<void(ProbeScreen&, bool& cancel)> Unload;
+    // What the window is to the window manager.
+    WindowFrame Frame = WindowFrame::MainWindow;
 };
 
 // A small screen that writes every step it runs into a journal shared by the
@@ -38,6 +40,7 @@ public:
           cmdAction(new QPushButton(QStringLiteral("&Action"), this)), tmrTick(new ScreenTimer(*this, 1, false)),
           m_journal(journal), m_script(script)
     {
+        SetWindowFrame(script.Frame);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(txtCaption);
         layout->addWidget(cmdAction);

@@ -3,6 +3,7 @@
 #include "model/PartyColors.h"
 #include "model/modStateColorFill.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
+#include "tests/support/KeyboardFocus.h"
 #include "toolkit/CaptionLabel.h"
 #include "toolkit/PictureBox.h"
 
@@ -206,6 +207,78 @@ TEST_F(CampaignScreen, AWeekOfRestWritesEachDaysLineThenHandsOverOnTheRealScreen
         EXPECT_EQ(line->text(), "");
     EXPECT_NE(f.cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(f.cmdRest->isEnabled());
+}
+
+// What a key pressed by mistake could spend: the day, the money, the health.
+struct Standing {
+    int Day;
+    std::int32_t Treasury;
+    int Health;
+    bool operator==(const Standing&) const = default;
+};
+
+Standing StandingOf(const GameState& game)
+{
+    const clsCandidate& c = *game.CurrentCandidate;
+    return {game.Clock.GetDayOfWeek(), c.Treasury(), c.Health()};
+}
+
+// Each week starts with the focus on no button, since the style shows none
+// before the first key: a Space then presses nothing (on a Sunday a speech
+// would cost $300,000 and 20 health).
+TEST_F(CampaignScreen, SpaceAtTheStartOfEitherCandidatesWeekPressesNothing)
+{
+    StartCampaign();
+    frmCampaign& f = Campaign();
+    QApplication::setActiveWindow(&f);
+    Settle();
+    const auto spacePressesNothing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+        const Standing before = StandingOf(Game);
+        PressKey(f, Qt::Key_Space);
+        Settle();
+        EXPECT_EQ(StandingOf(Game), before);
+        for (QLabel* line : f.lblDayOfWeekAction)
+            EXPECT_EQ(line->text(), "");
+    };
+    spacePressesNothing("a fresh screen");
+
+    // The Republican rests his week out by clicks, which leave the focus on
+    // the button; the Democrat's week starts without it.
+    for (int day = 1; day <= 7; ++day) {
+        Rnd.ExpectReseed().ExpectOneTo(7, 1);
+        ExpectEmptyRoll();
+        QTest::mouseClick(f.cmdRest, Qt::LeftButton);
+    }
+    ASSERT_EQ(Game.CurrentCandidate, &Game.DemocraticCandidate);
+    // The window manager gives the keyboard back once the hand-over's window
+    // has gone.
+    QApplication::setActiveWindow(&f);
+    Settle();
+    spacePressesNothing("after the hand-over");
+}
+
+// The first Tab shows where the focus is: on the first action button, drawn
+// focused. A click leaves the focus on the button clicked, as on any desktop.
+TEST_F(CampaignScreen, TheFirstTabShowsTheFocusAndAClickedButtonKeepsIt)
+{
+    StartCampaign();
+    frmCampaign& f = Campaign();
+    QApplication::setActiveWindow(&f);
+    Settle();
+    EXPECT_FALSE(ShowsFocus(*f.cmdCampaign));
+
+    PressKey(f, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdCampaign);
+    EXPECT_TRUE(ShowsFocus(*f.cmdCampaign));
+
+    Rnd.ExpectReseed().ExpectOneTo(7, 1);
+    ExpectEmptyRoll();
+    QTest::mouseClick(f.cmdRest, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Game.Clock.GetDayOfWeek(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdRest);
 }
 
 TEST_F(CampaignScreen, ClosingAsksTheQuitQuestionAndNoKeepsEverything)

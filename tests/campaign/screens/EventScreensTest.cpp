@@ -8,6 +8,7 @@
 #include "model/ProfessionPresets.h"
 #include "tests/campaign/screens/CampaignScreenFixture.h"
 #include "tests/support/EventAnswerer.h"
+#include "tests/support/KeyboardFocus.h"
 #include "tests/support/ModalSteps.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/ScreenTimer.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int Republican = 1;
+constexpr int Alabama = 0, Kentucky = 16;
 
 QRgb TextColor(const QLabel& label)
 {
@@ -292,6 +294,37 @@ TEST_F(EventScreens, TheOfferIsLeftOnlyByYesOrNo)
     EXPECT_FALSE(Screens().IsLoaded<frmDiscreteOpportunity>());
 }
 
+// The offer opens on No, the safe answer: a Space before the player has seen
+// the focus declines, and the first Tab shows the focus, on Yes.
+TEST_F(EventScreens, TheOfferOpensOnNo)
+{
+    for (const bool tabFirst : {false, true}) {
+        SCOPED_TRACE(tabFirst ? "after a Tab" : "as opened");
+        Prepare();
+        Rnd.ExpectReseed().ExpectOneTo(5, 1);
+        frmDiscreteOpportunity& offer = Screens().Load<frmDiscreteOpportunity>();
+        offer.show();
+        QApplication::setActiveWindow(&offer);
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), offer.cmdNo);
+        if (tabFirst) {
+            PressKey(offer, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), offer.cmdYes);
+            EXPECT_TRUE(ShowsFocus(*offer.cmdYes));
+            // Back to No, where Space declines.
+            offer.cmdNo->setFocus(Qt::BacktabFocusReason);
+        }
+
+        PressKey(offer, Qt::Key_Space);
+        Settle();
+
+        EXPECT_FALSE(Screens().IsLoaded<frmDiscreteOpportunity>());
+        EXPECT_FALSE(Game.RandomEventShowing);
+        EXPECT_EQ(Game.RepublicanCandidate.Treasury(), 5'000'000);
+        EXPECT_EQ(Game.RepublicanCandidate.Health(), 500);
+    }
+}
+
 // Each event played from the roll of the campaign screen's redraw, through
 // the real screen port: the event screen comes up modally, is answered, and
 // once it has gone the campaign screen's activation rolls again.
@@ -458,6 +491,38 @@ TEST_F(EventScreens, OpeningAndClosingTheComparisonLeavesTheOfferAsItWas)
     EXPECT_EQ(Game.RepublicanCandidate.Treasury(), 4'900'000);
     Settle();
     EXPECT_FALSE(Screens().IsLoaded<frmNationalDebateOpportunity>());
+}
+
+// The comparison still open beside the campaign screen, asked for again by
+// the offer: it shows the candidates as they are now.
+TEST_F(EventScreens, TheComparisonOpenAlreadyShowsTheFiguresOfNowOverTheOffer)
+{
+    Prepare();
+    Screens().Show<frmCandidateComparison>();
+    Settle();
+    frmCandidateComparison& comparison = Screens().Load<frmCandidateComparison>();
+    ASSERT_EQ(comparison.lblDemocraticTotalCampaigns->text(), "0");
+    Game.States.SetDemocraticCampaignsInState(Alabama, 7);
+    Game.RepublicanCandidate.SetResidingState(Kentucky);
+
+    Rnd.ExpectReseed().ExpectOneTo(5, 4);
+    frmNationalDebateOpportunity& debate = Screens().Load<frmNationalDebateOpportunity>();
+    debate.show();
+    Settle();
+    QString campaigns, location;
+    ModalSteps steps;
+    steps.When("frmCandidateComparison", [&](QWidget& window) {
+        auto& shown = static_cast<frmCandidateComparison&>(window);
+        campaigns = shown.lblDemocraticTotalCampaigns->text();
+        location = shown.lblRepublicanLocation->text().trimmed();
+        QTest::mouseClick(shown.cmdOk, Qt::LeftButton);
+    });
+
+    QTest::mouseClick(debate.cmdCandidateComparison, Qt::LeftButton);
+
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(campaigns, "7");
+    EXPECT_EQ(location, "Kentucky");
 }
 
 // Both accept: the winner's notice comes up over the offer, and its closing

@@ -32,8 +32,8 @@ enum class Focus { AsOpened, AfterTab, Given };
 struct KeysCase {
     const char* Screen;
     Focus When;
-    // The control that has the focus then (the one given it, for Given);
-    // empty: none.
+    // The control that has the focus then (the one given it, for Given; the
+    // window's own class when the window itself has it); empty: none.
     const char* Focused;
     // The button a plain Enter presses; empty: none.
     const char* Enter;
@@ -109,8 +109,8 @@ const KeysCase kKeysCases[] = {
     {"frmSenatePicksPresidentElect", Focus::AsOpened, "cmdOk", "cmdOk", false},
     {"frmSenatePicksPresidentElect", Focus::AfterTab, "cmdOk", "cmdOk", false},
     // Neither key.
-    {"frmDiscreteOpportunity", Focus::AsOpened, "cmdYes", "", false},
-    {"frmDiscreteOpportunity", Focus::AfterTab, "cmdNo", "", false},
+    {"frmDiscreteOpportunity", Focus::AsOpened, "cmdNo", "", false},
+    {"frmDiscreteOpportunity", Focus::AfterTab, "cmdYes", "", false},
     {"frmCandidateAlternation", Focus::AsOpened, "", "", false},
     {"frmCandidateAlternation", Focus::AfterTab, "", "", false},
     {"frmElection", Focus::AsOpened, "", "", false},
@@ -122,8 +122,8 @@ const KeysCase kKeysCases[] = {
     {"frmCandidateStatus", Focus::AsOpened, "a QComboBox", "", false},
     {"frmCandidateStatus", Focus::AfterTab, "a QLineEdit", "", false},
     {"frmCandidateStatus", Focus::Given, "cmdStartCampaign", "", false},
-    {"frmCampaign", Focus::AsOpened, "cmdCampaign", "", false},
-    {"frmCampaign", Focus::AfterTab, "cmdTravel", "", false},
+    {"frmCampaign", Focus::AsOpened, "a frmCampaign", "", false},
+    {"frmCampaign", Focus::AfterTab, "cmdCampaign", "", false},
 };
 
 // One key as the keyboard sends it, to whatever has the focus: pressed, then
@@ -265,6 +265,26 @@ TEST(ScreenKeysEdges, EnterOnADisabledDefaultPressesNothing)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(f.S.Screens().IsLoaded(QStringLiteral("frmTravel")));
+}
+
+// A key released and another pressed can share a millisecond (Escape
+// closing a window, Enter on the next one at once): only the same key's
+// release at that moment makes a press a held key's repeat.
+TEST(ScreenKeysEdges, AnEnterInTheMillisecondAnEscapeWasReleasedStillCounts)
+{
+    Fixture f;
+    Screen& comparison = f.Shown(QStringLiteral("frmCandidateComparison"));
+    QApplication::setActiveWindow(&comparison);
+    auto* ok = comparison.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    int clicks = 0;
+    QObject::disconnect(ok, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(ok, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    QWidget& target = QApplication::focusWidget() ? *QApplication::focusWidget() : comparison;
+
+    SendAt(target, QEvent::KeyRelease, {"Escape", Qt::Key_Escape}, 5000);
+    SendAt(target, QEvent::KeyPress, {"Enter", Qt::Key_Return}, 5000);
+
+    EXPECT_EQ(clicks, 1);
 }
 
 // ---- The frame each window asks the window manager for ----
