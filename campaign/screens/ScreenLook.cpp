@@ -1,5 +1,8 @@
 #include "campaign/screens/ScreenLook.h"
 
+#include "toolkit/CaptionCache.h"
+#include "toolkit/LineFrame.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,14 +28,11 @@ constexpr QRgb FrameLine = qRgba(117, 117, 117, 50);
 constexpr int TitleGap = 3;
 
 // The application's style with the group box's border drawn as lines: the
-// frame lies where the style lays it out, and the style draws the title.
-class LineFrameStyle : public QProxyStyle {
+// frame lies where the style lays it out, and its title is drawn from a
+// cached layout.
+class LineFrameStyle : public CaptionCacheStyle {
 public:
-    explicit LineFrameStyle(QGroupBox& frame) : QProxyStyle(QApplication::style()->name())
-    {
-        setParent(&frame);
-        frame.installEventFilter(this);
-    }
+    explicit LineFrameStyle(QGroupBox& frame) : CaptionCacheStyle(frame) { frame.installEventFilter(this); }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -46,8 +46,8 @@ public:
         // Four strips that do not overlap, so no corner is covered twice.
         painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), line);
         painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
-        painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
-        painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
+        FillOnPaintingThread(*painter, QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
+        FillOnPaintingThread(*painter, QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
     }
 
     // The style works out where the title goes from its text and font at
