@@ -1,17 +1,27 @@
 #pragma once
 
+#include "toolkit/CaptionCache.h"
 #include <QFont>
+
 #include <QLabel>
 #include <QStaticText>
 #include <QString>
 
 // A plain-text label that lays its caption out once and draws the laid-out
 // glyphs at every paint. QLabel shapes its text again on each paint, and a
-// screen of many labels repainted whole spends most of its time there. The
-// label draws exactly what QLabel draws; whatever it does not reproduce (word
-// wrap, frames, margins, indents, mnemonics, rich or selectable text,
-// right-to-left text, styles that dither disabled text) is left to
-// QLabel's own painting.
+// screen of many labels repainted whole spends most of its time there.
+//
+// The cache draws one line of left-to-right plain text, enabled or disabled,
+// in a solid colour, in any alignment within the contents rectangle (its
+// contents margins included), cut at that rectangle when it overflows, as
+// QLabel draws it: pixel for pixel at whole-number scales; at a fractional
+// scale a glyph may land a sub-pixel apart. Everything else is QLabel's own
+// painting: an empty caption, a picture or movie, rich or selectable text,
+// word wrap, a frame, a margin or indent, a buddy and its mnemonic, a label
+// that takes focus, justified text, an underlined, overlined or struck-out
+// font, line breaks or tabs, length variants (U+009C), right-to-left text, a
+// brush that is not a solid colour, and disabled text under a style that
+// dithers or etches it.
 class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(const QString& text, QWidget* parent = nullptr);
@@ -28,8 +38,5 @@ private:
     QFont m_font;
     bool m_laidOut = false;
     QStaticText m_glyphs;
-    // What QPainter::drawText measures of the one line to place it.
-    qreal m_advance = 0;
-    qreal m_naturalWidth = 0;
-    qreal m_height = 0;
+    LineMeasures m_line;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -22,10 +23,18 @@ QImage Enlarged(const QImage& picture, int factor)
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = from[x];
-            for (int i = 0; i < factor; ++i)
-                *to++ = pixel;
+        if (factor == 2) {
+            // The usual scale, two pixels a store.
+            for (int x = 0; x < width; ++x) {
+                const quint64 pair = from[x] | (quint64(from[x]) << 32);
+                std::memcpy(to + 2 * x, &pair, sizeof pair);
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = from[x];
+                for (int i = 0; i < factor; ++i)
+                    *to++ = pixel;
+            }
         }
         const auto* row = reinterpret_cast<const QRgb*>(large.constScanLine(y * factor));
         for (int copy = 1; copy < factor; ++copy)
@@ -56,6 +65,7 @@ QImage& PictureBox::Picture()
     // The caller may draw into it: the enlarged copy is made again at the
     // next paint.
     m_shown = QImage();
+    Changed();
     return m_picture;
 }
 
@@ -80,6 +90,7 @@ void PictureBox::SetPictureFile(const QString& fileName)
     const QSize before = PictureSize();
     m_picture = QImage();
     m_shown = QImage();
+    Changed();
     m_pendingFile = fileName;
     // A file that cannot be read shows as no picture, as QImage reads it.
     QImageReader reader(fileName);
@@ -102,10 +113,17 @@ void PictureBox::SetPicture(const QImage& picture)
         return;
     m_picture = std::move(converted);
     m_shown = QImage();
+    Changed();
     // A new size asks the layout again; the same size only repaints.
     if (m_picture.size() != before)
         updateGeometry();
     update();
+}
+
+void PictureBox::Changed()
+{
+    ++m_version;
+    m_drawnFrom.clear();
 }
 
 void PictureBox::SetScale(int scale)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
+
+#include <utility>
 
 class QImageReader;
 
@@ -41,6 +44,16 @@ public:
     // The picture of `source` becomes this box's picture.
     void CopyPictureFrom(const PictureBox& source) { SetPicture(source.Picture()); }
 
+    // A note of what the picture was drawn from, for a caller that draws it
+    // afresh from its inputs to skip a drawing that would come out the same.
+    // Any other change to the picture, and taking it to draw into, forgets it.
+    const QByteArray& DrawnFrom() const { return m_drawnFrom; }
+    void SetDrawnFrom(QByteArray inputs) { m_drawnFrom = std::move(inputs); }
+    // Grows at every change of the picture and every time it is taken to
+    // draw into, so a picture drawn from this one can tell it is still the
+    // same.
+    quint64 PictureVersion() const { return m_version; }
+
     int Scale() const { return m_scale; }
     void SetScale(int scale);
 
@@ -61,6 +74,8 @@ private:
     // The picture enlarged to device pixels, made once per change of the
     // picture, not at every paint.
     const QImage& Shown(qreal devicePixelRatio);
+    // The picture is another, or may become one.
+    void Changed();
     // Decodes the picture file given to SetPictureFile, if it waits.
     void Decode() const;
     // The picture's size, read without decoding a waiting file.
@@ -71,6 +86,8 @@ private:
     mutable QString m_pendingFile;
     QSize m_pendingSize;
     QImage m_shown;
+    QByteArray m_drawnFrom;
+    quint64 m_version = 0;
     int m_scale;
     QRgb m_foreColor = qRgb(0, 0, 0);
     FillStyle m_fillStyle = FillStyle::Transparent;

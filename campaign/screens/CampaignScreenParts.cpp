@@ -1,6 +1,7 @@
 #include "campaign/screens/CampaignScreenParts.h"
 
 #include "campaign/screens/ScreenLook.h"
+#include "toolkit/CaptionCache.h"
 #include "toolkit/Controls.h"
 
 #include <QGroupBox>
@@ -55,6 +56,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 {
     auto* button = Named(new QPushButton(caption, parent), name);
     button->setMinimumHeight(32);
+    UseCaptionCache(*button);
     return button;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "toolkit/Controls.h"
+#include "toolkit/LineFrame.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
-class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -33,10 +33,7 @@ void SetWindowColors(QWidget& window, QRgb background, QRgb text);
 // a redraw that keeps a colour costs no restyling.
 void SetTextColor(QLabel& label, QRgb color);
 
-// Every frame of the game: its border drawn as one plain line, in the colour
-// of the style's own frame line over the same background, its title left to
-// the style. The style's border is a picture scaled to each frame's size,
-// which cost more to paint than everything inside the frames.
-void UseLineFrame(QGroupBox& frame);
+// Every frame of the game is a line frame.
+using ::UseLineFrame;
 
 } // namespace ScreenLook

@@ -15,12 +15,69 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <bitset>
+#include <cstring>
+#include <optional>
+#include <vector>
+
 using namespace CampaignScreenParts;
 
 namespace StateWindowParts {
 
 namespace {
 constexpr int MapScale = 2;
+
+// What a map was painted from, as the map keeps it: the blank map and its
+// version, then each mark.
+struct NoteHeader {
+    quint64 Blank;
+    quint64 Version;
+};
+struct NoteMark {
+    qint64 State;
+    qint64 Color;
+};
+
+QByteArray PaintingNote(const PictureBox& emptyMap, std::span<const MapMark> marks)
+{
+    const NoteHeader header{reinterpret_cast<quintptr>(&emptyMap), emptyMap.PictureVersion()};
+    QByteArray note(reinterpret_cast<const char*>(&header), sizeof header);
+    for (const MapMark& mark : marks) {
+        const NoteMark one{mark.State, mark.Color};
+        note.append(reinterpret_cast<const char*>(&one), sizeof one);
+    }
+    return note;
+}
+
+// The marks whose colour differs from the one the map was painted with, when
+// refilling only those states on the map gives what painting it from the
+// blank map would: the same blank map, the same states in the same order,
+// each once, and no colour that stops a fill as an outline does. Nothing
+// when the map must be painted from the blank map.
+std::optional<std::vector<MapMark>> ChangedColours(const QByteArray& before, const QByteArray& now,
+                                                   std::span<const MapMark> marks)
+{
+    if (before.size() != now.size() || marks.empty() ||
+        std::memcmp(before.constData(), now.constData(), sizeof(NoteHeader)) != 0)
+        return std::nullopt;
+    std::bitset<StateCount> seen;
+    std::vector<MapMark> changed;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        NoteMark was{};
+        std::memcpy(&was, before.constData() + sizeof(NoteHeader) + i * sizeof(NoteMark), sizeof was);
+        const MapMark& mark = marks[i];
+        if (was.State != mark.State || was.Color == StateBorderColor || mark.Color == StateBorderColor)
+            return std::nullopt;
+        if (mark.State >= 0 && mark.State < StateCount) {
+            if (seen.test(static_cast<std::size_t>(mark.State)))
+                return std::nullopt;
+            seen.set(static_cast<std::size_t>(mark.State));
+        }
+        if (was.Color != static_cast<qint64>(mark.Color))
+            changed.push_back(mark);
+    }
+    return changed;
+}
 
 // A list that shows whole rows only, whatever height the window gives it:
 // the part below the last whole row stays blank instead of showing half a
@@ -74,23 +131,44 @@ MapParts NewMapFrame(QWidget* parent, const QString& frameName, const QString& t
     return parts;
 }
 
-void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks)
+bool PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks)
 {
-    PaintMap(map, emptyMap, std::span<const MapMark>(marks.begin(), marks.size()));
+    return PaintMap(map, emptyMap, std::span<const MapMark>(marks.begin(), marks.size()));
 }
 
-void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks)
+bool PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks)
 {
-    // The states are filled on a copy of the blank map, which then becomes
-    // the box's picture: a map that comes out as it was is not repainted.
-    QImage picture = emptyMap.Picture();
+    // Filling the 51 states and comparing the result cost most of a redraw
+    // in which no state changed: the map notes the blank map and the marks
+    // it was painted from.
+    QByteArray note = PaintingNote(emptyMap, marks);
+    if (map.DrawnFrom() == note)
+        return false;
+
     map.SetForeColor(StateBorderColor);
     map.SetFillStyle(PictureBox::FillStyle::Solid);
-    for (const MapMark& mark : marks) {
-        map.SetFillColor(mark.Color);
-        StateColorFill(picture, mark.State, map.FillColor());
+    if (const auto changed = ChangedColours(map.DrawnFrom(), note, marks)) {
+        // Taking the picture forgets the note, which is made anew below.
+        QImage& picture = map.Picture();
+        for (const MapMark& mark : *changed) {
+            map.SetFillColor(mark.Color);
+            StateColorFill(picture, mark.State, map.FillColor());
+        }
+        map.SetFillColor(marks.back().Color);
+        map.update();
+    } else {
+        // The states are filled on a copy of the blank map, which then
+        // becomes the box's picture: a map that comes out as it was is not
+        // repainted.
+        QImage picture = emptyMap.Picture();
+        for (const MapMark& mark : marks) {
+            map.SetFillColor(mark.Color);
+            StateColorFill(picture, mark.State, map.FillColor());
+        }
+        map.SetPicture(picture);
     }
-    map.SetPicture(picture);
+    map.SetDrawnFrom(std::move(note));
+    return true;
 }
 
 void LayOutStateWindow(QWidget& window, QWidget* list, QLayout* middle, QWidget* panel, QWidget* issues)

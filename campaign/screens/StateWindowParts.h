@@ -36,9 +36,11 @@ struct MapMark {
     QRgb Color;
 };
 // The blank map copied into `map`, then each mark filled in its turn, inside
-// the state outlines.
-void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks);
-void PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks);
+// the state outlines. A map already painted from the same blank map with the
+// same marks, and not changed since, is left as it is. Returns whether the
+// map was painted.
+bool PaintMap(PictureBox& map, const PictureBox& emptyMap, std::span<const MapMark> marks);
+bool PaintMap(PictureBox& map, const PictureBox& emptyMap, std::initializer_list<MapMark> marks);
 
 // The window's three columns: the list, the middle (its map and what goes
 // with it), and the state panel above the view on the issues. The window

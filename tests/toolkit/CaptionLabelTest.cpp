@@ -1,12 +1,16 @@
 #include "toolkit/CaptionLabel.h"
+#include "tests/support/PixelCompare.h"
 #include "toolkit/Controls.h"
 
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMargins>
 #include <QPalette>
 #include <QString>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -40,17 +44,6 @@ struct Scene {
 
     QImage Picture() { return Window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
-
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
-}
 
 int InkedPixels(const QImage& picture)
 {
@@ -108,6 +101,8 @@ struct LookCase {
     QSize Size;
     const char* Text;
     QMargins Margins{};
+    // Anything more the case needs, done before the text is set.
+    Setup Also{};
 };
 
 void PrintTo(const LookCase& c, std::ostream* os)
@@ -130,12 +125,39 @@ TEST_P(CaptionLabelLook, DrawsPixelForPixelAsQLabel)
                                         }
                                         label.setEnabled(c.Enabled);
                                         label.setContentsMargins(c.Margins);
+                                        if (c.Also)
+                                            c.Also(label);
                                         label.setText(QString::fromUtf8(c.Text));
                                     }});
     if (*c.Text != '\0') {
         EXPECT_GT(InkedPixels(pictures.Plain[0]), 0) << "the case shows no text to compare";
     }
     ExpectSamePictures(pictures);
+}
+
+// A style that etches disabled text, which the label keeps for its life.
+void EtchingStyle(QLabel& label)
+{
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    ASSERT_NE(style, nullptr);
+    ASSERT_TRUE(style->styleHint(QStyle::SH_EtchDisabledText));
+    style->setParent(&label);
+    label.setStyle(style);
+}
+
+void Italic(QLabel& label)
+{
+    QFont font = label.font();
+    font.setItalic(true);
+    label.setFont(font);
+}
+
+// A buddy makes "&Name" show its mnemonic.
+void WithBuddy(QLabel& label)
+{
+    auto* buddy = new QLineEdit(label.parentWidget());
+    buddy->hide();
+    label.setBuddy(buddy);
 }
 
 constexpr Qt::Alignment Left = Qt::AlignLeft;
@@ -183,7 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
                  QMargins(3, 0, 0, 0)},
         LookCase{"Accents", Left | Middle, 12, false, Palette, true, Roomy, "Café «Señor» naïve"},
         LookCase{"Markup", Left | Middle, 12, false, Palette, true, Roomy, "<b>Jo</b> & Sam"},
-        LookCase{"Empty", Left | Middle, 12, false, Palette, true, Roomy, ""}),
+        LookCase{"Empty", Left | Middle, 12, false, Palette, true, Roomy, ""},
+        // QLabel shows the first of the variants that fits.
+        LookCase{"LengthVariantsTooWide", Left | Middle, 14, false, Palette, true, QSize(61, 37),
+                 "Massachusetts\u009CMass."},
+        LookCase{"LengthVariantsRoomy", Left | Middle, 14, false, Palette, true, Roomy, "Massachusetts\u009CMass."},
+        LookCase{"DisabledEtched", Left | Middle, 12, false, Palette, false, Roomy, "Debate", {}, EtchingStyle},
+        LookCase{"RightItalic", Right | Middle, 12, false, Palette, true, Roomy, "Treasury: f", {}, Italic},
+        LookCase{"NameWithBuddy", Left | Middle, 12, false, Palette, true, Roomy, "&Name", {}, WithBuddy},
+        LookCase{"RightToLeft", Left | Middle, 12, false, Palette, true, Roomy, "\u05E9\u05DC\u05D5\u05DD Ohio"}),
     [](const ::testing::TestParamInfo<LookCase>& info) { return info.param.Name; });
 
 TEST(CaptionLabelChange, FollowsANewCaption)

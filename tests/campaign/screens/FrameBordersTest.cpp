@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QRegion>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 
 namespace {
 
@@ -94,7 +97,7 @@ void ExpectFramesDrawnAsTheStylesInLines(QWidget& window)
         EXPECT_EQ(drawn.pixel(right - 1, top + 1), background);
 
         const QRect titleBand(at.x(), at.y(), frame->width(), top - at.y());
-        EXPECT_TRUE(ShowsSomething(drawn, titleBand));
+        EXPECT_EQ(ShowsSomething(drawn, titleBand), !frame->title().isEmpty());
         EXPECT_TRUE(SamePicture(drawn, styled, titleBand));
     }
 }
@@ -111,22 +114,92 @@ TEST_P(FrameBorders, AreOnePlainLineInTheStylesColourWithTheStylesTitle)
     ExpectFramesDrawnAsTheStylesInLines(screen);
 }
 
-// A frame painted once, then given another title and font, draws them where
-// the style puts them, not where the first ones went.
-TEST(FrameBorder, FollowsANewTitleAndFont)
-{
-    QWidget window;
-    ScreenLook::UseGameLook(window);
-    window.resize(400, 200);
-    auto* frame = new QGroupBox(QStringLiteral("Day"), &window);
-    frame->setGeometry(10, 10, 380, 180);
-    ScreenLook::UseLineFrame(*frame);
-    window.show();
-    window.grab();
+// A frame painted once, then given another title, font or both, or its
+// title taken away, draws them where the style puts them, not where the
+// first ones went.
+struct FrameChange {
+    const char* Name;
+    const char* Title; // nullptr: the title stays
+    int Points;        // 0: the font stays
+};
 
-    frame->setTitle(QStringLiteral("State Political Support Comparison"));
-    frame->setFont(ScreenLook::SerifFont(16, true));
-    ExpectFramesDrawnAsTheStylesInLines(window);
+void PrintTo(const FrameChange& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+// A window of the game's look holding one line frame.
+struct FramedWindow {
+    QWidget Window;
+    QGroupBox* Frame;
+
+    explicit FramedWindow(const QString& title)
+    {
+        ScreenLook::UseGameLook(Window);
+        Window.resize(400, 200);
+        Frame = new QGroupBox(title, &Window);
+        Frame->setGeometry(10, 10, 380, 180);
+        ScreenLook::UseLineFrame(*Frame);
+        Window.show();
+    }
+};
+
+class FrameBorderChange : public ::testing::TestWithParam<FrameChange> {};
+
+TEST_P(FrameBorderChange, FollowsTheNewTitleAndFont)
+{
+    const FrameChange& c = GetParam();
+    FramedWindow w(QStringLiteral("Day"));
+    QGroupBox* frame = w.Frame;
+    w.Window.grab();
+
+    if (c.Title)
+        frame->setTitle(QString::fromUtf8(c.Title));
+    if (c.Points != 0)
+        frame->setFont(ScreenLook::SerifFont(c.Points, true));
+    ExpectFramesDrawnAsTheStylesInLines(w.Window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FrameBorderChange,
+                         ::testing::Values(FrameChange{"TitleOnly", "State Political Support Comparison", 0},
+                                           FrameChange{"FontOnly", nullptr, 16},
+                                           FrameChange{"Both", "State Political Support Comparison", 16},
+                                           FrameChange{"NoTitle", "", 0}),
+                         [](const ::testing::TestParamInfo<FrameChange>& info) { return info.param.Name; });
+
+// A paint of part of a frame, as when a control inside it changes, draws
+// what a whole paint draws there; one that touches a line of the frame
+// draws the line.
+TEST(FrameBorderPartialPaint, DrawsTheLinesItTouches)
+{
+    FramedWindow w(QStringLiteral("Candidate Options"));
+    QGroupBox* frame = w.Frame;
+
+    const auto render = [frame](const QRegion& part) {
+        QImage image(frame->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(qRgb(255, 0, 255));
+        // The part lands where it lies in the frame.
+        frame->render(&image, part.boundingRect().topLeft(), part, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage whole = render(QRegion(frame->rect()));
+    const struct {
+        const char* Name;
+        QRect Part;
+        bool Shows;
+    } parts[] = {{"left line", QRect(0, 80, 12, 10), true},      {"right line", QRect(370, 80, 10, 10), true},
+                 {"bottom line", QRect(100, 170, 20, 10), true}, {"top line", QRect(200, 15, 20, 15), true},
+                 {"title", QRect(0, 0, 60, 12), true},           {"inside", QRect(100, 60, 30, 30), false}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.Name);
+        const QImage drawn = render(QRegion(part.Part));
+        for (int y = part.Part.top(); y <= part.Part.bottom(); ++y) {
+            for (int x = part.Part.left(); x <= part.Part.right(); ++x) {
+                ASSERT_EQ(drawn.pixel(x, y), whole.pixel(x, y)) << x << ',' << y;
+            }
+        }
+        EXPECT_EQ(ShowsSomething(drawn, part.Part), part.Shows) << "what the part shows of the frame";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenWithFrames, FrameBorders,
