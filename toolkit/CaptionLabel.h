@@ -1,8 +1,8 @@
 #pragma once
 
 #include "toolkit/CaptionCache.h"
-#include <QFont>
 
+#include <QFont>
 #include <QLabel>
 #include <QStaticText>
 #include <QString>

@@ -53,18 +53,16 @@ void frmSaveCampaign::cmdSave_Click()
         ShowCaptions(slot, index[slot]);
         // The campaign goes on either way; the player is told, so nobody
         // counts on a save that is not there.
-        if (saved.Outcome == SaveOutcome::FolderBusy)
+        if (!saved)
             ShowMessage(Tools().Answerer(), this,
-                        QStringLiteral("The campaign was not saved:\nanother copy of QOR was writing into the "
-                                       "folder\n%1\nNothing was written. Save again once it is done.")
-                            .arg(QDir::toNativeSeparators(folder)),
+                        saved.Outcome == SaveOutcome::FolderBusy
+                            ? QStringLiteral("The campaign was not saved:\nanother copy of QOR was writing into the "
+                                             "folder\n%1\nNothing was written. Save again once it is done.")
+                                  .arg(QDir::toNativeSeparators(folder))
+                            : QStringLiteral("The campaign could not be saved: QOR cannot write its files into the "
+                                             "folder\n%1\n(%2)")
+                                  .arg(QDir::toNativeSeparators(folder), saved.Error),
                         QStringLiteral("Save"));
-        else if (!saved)
-            ShowMessage(
-                Tools().Answerer(), this,
-                QStringLiteral("The campaign could not be saved: QOR cannot write its files into the folder\n%1\n(%2)")
-                    .arg(QDir::toNativeSeparators(folder), saved.Error),
-                QStringLiteral("Save"));
         break;
     }
     close();
